@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Models/TolvoConfig.h"
+#include "Platform/Foundation/Date.h"
+#include "Platform/Foundation/Uuid.h"
+
+#include <string>
+#include <vector>
+
+namespace tolvo {
+
+// A named, saved click configuration.
+struct Preset {
+    Uuid id;
+    std::string name;
+    TolvoConfig config;
+    Date createdAt;
+
+    // The three built-in presets, built once per process with new ids and the build moment.
+    static const std::vector<Preset>& builtIns();
+
+    friend bool operator==(const Preset&, const Preset&) = default;
+};
+
+} // namespace tolvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Desktop/Point.h"
+
+namespace tolvo {
+
+// Reads the pointer position on the main thread.
+class MouseLocation {
+public:
+    virtual ~MouseLocation() = default;
+    virtual Point mouseLocation() = 0;
+};
+
+} // namespace tolvo

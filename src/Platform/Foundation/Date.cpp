@@ -1,0 +1,22 @@
+#include "Platform/Foundation/Date.h"
+
+namespace tolvo {
+namespace {
+
+// 2001-01-01 00:00:00 UTC in seconds since the Unix epoch.
+constexpr std::chrono::seconds referenceDateSinceEpoch{978307200};
+
+} // namespace
+
+double timeIntervalSinceReferenceDate(Date date) {
+    const auto sinceReference = date.time_since_epoch() - referenceDateSinceEpoch;
+    return std::chrono::duration<double>(sinceReference).count();
+}
+
+Date dateWithTimeIntervalSinceReferenceDate(double seconds) {
+    const auto sinceReference =
+        std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(seconds));
+    return Date(referenceDateSinceEpoch + sinceReference);
+}
+
+} // namespace tolvo

@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tolvo"));
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tolvo"));
+    window.setMinimumSize(920, 760);
+    window.resize(920, 760);
+    window.show();
+    return QApplication::exec();
+}
