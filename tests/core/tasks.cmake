@@ -1,0 +1,1 @@
+add_tolvo_test(NAME test_virtual_main_actor SOURCES VirtualMainActorTest.cpp)
