@@ -107,3 +107,46 @@ void X11Probe::setLocks(bool capsLock, bool numLock) {
 }
 
 } // namespace tolvo
+
+namespace tolvo {
+
+int X11Probe::repeatsWhileHeld(unsigned long keysym, std::chrono::milliseconds hold) {
+    const int screen = XDefaultScreen(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+    const Window window =
+        XCreateWindow(m_display, XRootWindow(m_display, screen), 0, 0, 10, 10, 0, CopyFromParent,
+                      InputOutput, nullptr, CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(m_display, window);
+    XEvent event;
+    do {
+        XNextEvent(m_display, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(m_display, True, &supported);
+    key(keysym, true);
+    const auto until = std::chrono::steady_clock::now() + hold;
+    int presses = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd fd{XConnectionNumber(m_display), POLLIN, 0};
+        poll(&fd, 1, 10);
+        while (XPending(m_display) > 0) {
+            XNextEvent(m_display, &event);
+            if (event.type == KeyPress) {
+                ++presses;
+            }
+        }
+    }
+    key(keysym, false);
+    XSetInputFocus(m_display, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XDestroyWindow(m_display, window);
+    XSync(m_display, False);
+    while (XPending(m_display) > 0) {
+        XNextEvent(m_display, &event);
+    }
+    return presses - 1;
+}
+
+} // namespace tolvo

@@ -42,6 +42,9 @@ public:
     // Turns Caps Lock / Num Lock on or off (the lock state, as a user pressing the key).
     void setLocks(bool capsLock, bool numLock);
     unsigned int numLockMask();
+    // Holds the key down on a focused window of the probe's own for `hold` and counts the
+    // repeated presses that window gets: whether the server repeats held keys at all.
+    int repeatsWhileHeld(unsigned long keysym, std::chrono::milliseconds hold);
 
 private:
     void readPending(std::vector<ButtonRecord>& into);
