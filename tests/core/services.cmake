@@ -1,0 +1,3 @@
+add_tolvo_test(NAME test_services
+    SOURCES ClickEngineTest.cpp MouseTrackerTest.cpp PermissionCheckerTest.cpp
+            SoundPlayerTest.cpp)
