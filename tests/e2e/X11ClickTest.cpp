@@ -1,6 +1,7 @@
 #include "Platform/X11/X11MouseEventServices.h"
 #include "Platform/X11/X11MouseLocation.h"
 #include "PrivateXServer.h"
+#include "Services/ClickEngine.h"
 #include "TestDisplay.h"
 #include "X11Probe.h"
 
@@ -16,22 +17,12 @@ using ButtonRecord = X11Probe::ButtonRecord;
 
 struct ClickCase {
     const char* name;
-    MouseEventType press;
-    MouseEventType release;
-    MouseButtonNumber number;
+    ClickEngine::Button button;
     unsigned int xButton;
 };
 
-// What the click engine does with the services for one click: read the location once, then
-// create and post the press and the release there.
 void postClick(MouseEventServices& services, const ClickCase& click) {
-    const Point location = services.currentEventLocation().value_or(Point{0, 0});
-    if (const auto press = services.createMouseEvent(click.press, location, click.number)) {
-        services.postToHidEventTap(*press);
-    }
-    if (const auto release = services.createMouseEvent(click.release, location, click.number)) {
-        services.postToHidEventTap(*release);
-    }
+    ClickEngine(services).postClick(click.button);
 }
 
 // Runs the items one after the other on a thread of their own, as the engine queue does.
@@ -44,10 +35,9 @@ void runOnEngineThread(const std::vector<std::function<void()>>& items) {
     worker.join();
 }
 
-const ClickCase left{"left", MouseEventType::leftMouseDown, MouseEventType::leftMouseUp, 0, 1};
-const ClickCase right{"right", MouseEventType::rightMouseDown, MouseEventType::rightMouseUp, 1, 3};
-const ClickCase middle{"middle", MouseEventType::otherMouseDown, MouseEventType::otherMouseUp, 2,
-                       2};
+const ClickCase left{"left", ClickEngine::Button::left, 1};
+const ClickCase right{"right", ClickEngine::Button::right, 3};
+const ClickCase middle{"middle", ClickEngine::Button::middle, 2};
 
 class X11Clicks : public testing::TestWithParam<ClickCase> {
 protected:

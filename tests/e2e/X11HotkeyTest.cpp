@@ -1,5 +1,8 @@
+#include "Models/HotkeyCombo.h"
 #include "Platform/Qt/QtMainActor.h"
 #include "Platform/X11/X11HotkeyService.h"
+#include "RecordingLog.h"
+#include "Services/HotkeyManager.h"
 #include "TestDisplay.h"
 #include "X11Probe.h"
 
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void aCombinationHeldByAnotherClientIsRefusedAndNothingStaysGrabbed_data();
     void aCombinationHeldByAnotherClientIsRefusedAndNothingStaysGrabbed();
     void aKeyWithoutAnXKeycodeIsRefused();
+    void theShortcutManagerFiresOnceOnTheMainThreadAndFollowsReplacement();
+    void theShortcutManagerLogsARefusedCombinationAndTheProgramGoesOn();
 
 private:
     // Ctrl+Alt+<key> as a user types it: modifiers down, key down and up, modifiers up.
@@ -219,6 +224,58 @@ void X11HotkeyTest::aKeyWithoutAnXKeycodeIsRefused() {
     QCOMPARE(m_service->registerEventHotKey(70000, controlOption, {0x746f6c76, 4}, &ref),
              X11HotkeyService::eventHotKeyInvalidErr);
     QCOMPARE(ref, EventHotKeyRef{});
+}
+
+void X11HotkeyTest::theShortcutManagerFiresOnceOnTheMainThreadAndFollowsReplacement() {
+    RecordingLog log;
+    HotkeyManager manager(*m_service, *m_actor, log);
+    int fired = 0;
+    bool onMainThread = true;
+    const auto onFire = [&] {
+        ++fired;
+        onMainThread =
+            onMainThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+    };
+    manager.registerHotkey(HotkeyCombo{0xC0000, keyC, "⌃⌥C"}, onFire);
+    m_probe->setLocks(true, true);
+    typeControlAlt(XK_c);
+    QTRY_COMPARE(fired, 1);
+
+    int firedAfterReplacement = 0;
+    manager.registerHotkey(HotkeyCombo{0xC0000, keyZ, "⌃⌥Z"}, [&] { ++firedAfterReplacement; });
+    typeControlAlt(XK_c);
+    typeControlAlt(XK_z);
+    settle();
+    QTRY_COMPARE(firedAfterReplacement, 1);
+    QCOMPARE(fired, 1);
+    QVERIFY(onMainThread);
+    QVERIFY(log.lines.empty());
+}
+
+void X11HotkeyTest::theShortcutManagerLogsARefusedCombinationAndTheProgramGoesOn() {
+    Display* other = m_probe->display();
+    const KeyCode x = XKeysymToKeycode(other, XK_x);
+    XGrabKey(other, x, ControlMask | Mod1Mask, XDefaultRootWindow(other), False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(other, False);
+
+    RecordingLog log;
+    HotkeyManager manager(*m_service, *m_actor, log);
+    int fired = 0;
+    manager.registerHotkey(HotkeyCombo{0xC0000, keyX, "⌃⌥X"}, [&] { ++fired; });
+    QCOMPARE(log.lines, std::vector<std::string>{
+                            "HotkeyManager: RegisterEventHotKey failed with status -9878"});
+
+    XUngrabKey(other, x, ControlMask | Mod1Mask, XDefaultRootWindow(other));
+    XSync(other, False);
+    typeControlAlt(XK_x);
+    settle();
+    QCOMPARE(fired, 0);
+
+    manager.registerHotkey(HotkeyCombo{0xC0000, keyC, "⌃⌥C"}, [&] { ++fired; });
+    typeControlAlt(XK_c);
+    QTRY_COMPARE(fired, 1);
+    QCOMPARE(log.lines.size(), std::size_t{1});
 }
 
 } // namespace tolvo
