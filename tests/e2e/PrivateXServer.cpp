@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -35,10 +36,18 @@ int firstFreeDisplay() {
 } // namespace
 
 PrivateXServer::PrivateXServer(std::vector<std::string> extraArguments) {
-    const int number = firstFreeDisplay();
-    if (number < 0) {
-        return;
+    // Another test run may pick the same display at the same moment; the loser's server exits
+    // and the next display is tried.
+    for (int attempt = 0; attempt < 5 && m_pid < 0; ++attempt) {
+        const int number = firstFreeDisplay();
+        if (number < 0) {
+            return;
+        }
+        start(number, extraArguments);
     }
+}
+
+void PrivateXServer::start(int number, const std::vector<std::string>& extraArguments) {
     m_displayName = ":" + std::to_string(number);
     std::vector<std::string> arguments{"Xvfb",       m_displayName, "-screen", "0",
                                        "640x480x24", "-nolisten",   "tcp"};
@@ -59,20 +68,27 @@ PrivateXServer::PrivateXServer(std::vector<std::string> extraArguments) {
     if (spawned != 0) {
         return;
     }
-    m_pid = pid;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (Display* display = XOpenDisplay(m_displayName.c_str())) {
-            XCloseDisplay(display);
-            return;
-        }
+    const std::string lockFile = "/tmp/.X" + std::to_string(number) + "-lock";
+    for (int wait = 0; wait < 100; ++wait) {
         int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            return;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return; // it lost the display to another server, or could not start
+        }
+        // The server is ours once its lock names us and it answers.
+        std::ifstream lock(lockFile);
+        pid_t owner = -1;
+        if (lock >> owner && owner == pid) {
+            if (Display* display = XOpenDisplay(m_displayName.c_str())) {
+                XCloseDisplay(display);
+                m_pid = pid;
+                return;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    stop();
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
 }
 
 PrivateXServer::~PrivateXServer() {

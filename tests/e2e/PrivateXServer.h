@@ -23,6 +23,8 @@ public:
     static std::string unusedDisplayName();
 
 private:
+    void start(int number, const std::vector<std::string>& extraArguments);
+
     pid_t m_pid = -1;
     std::string m_displayName;
 };
