@@ -139,12 +139,22 @@ void X11HotkeyTest::onePressCallsTheHandlerOnceOnTheMainThread() {
 }
 
 void X11HotkeyTest::holdingThroughAutorepeatIsStillOnePress() {
-    Display* display = m_probe->display();
-    unsigned int delay = 0;
-    unsigned int interval = 0;
-    XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval);
-    XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 50, 10);
-    XSync(display, False);
+    // A fast repeat keeps the test short; the server's own rate comes back whatever happens.
+    struct FastRepeat {
+        explicit FastRepeat(Display* d)
+            : display(d) {
+            XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval);
+            XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 50, 10);
+            XSync(display, False);
+        }
+        ~FastRepeat() {
+            XkbSetAutoRepeatRate(display, XkbUseCoreKbd, delay, interval);
+            XSync(display, False);
+        }
+        Display* display;
+        unsigned int delay = 0;
+        unsigned int interval = 0;
+    } fastRepeat(m_probe->display());
     const int repeatsBefore = m_probe->repeatsWhileHeld(XK_c, std::chrono::milliseconds(300));
     QVERIFY2(repeatsBefore > 3, "the server does not repeat held keys: nothing would be tested");
 
@@ -159,8 +169,6 @@ void X11HotkeyTest::holdingThroughAutorepeatIsStillOnePress() {
     m_probe->key(XK_Alt_L, false);
     m_probe->key(XK_Control_L, false);
     settle();
-    XkbSetAutoRepeatRate(display, XkbUseCoreKbd, delay, interval);
-    XSync(display, False);
     QCOMPARE(m_presses.byId[1], 1);
 
     // A new physical press after the release counts again.
