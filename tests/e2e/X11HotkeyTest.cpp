@@ -1,6 +1,7 @@
 #include "Models/HotkeyCombo.h"
 #include "Platform/Qt/QtMainActor.h"
 #include "Platform/X11/X11HotkeyService.h"
+#include "PrivateXServer.h"
 #include "RecordingLog.h"
 #include "Services/HotkeyManager.h"
 #include "TestDisplay.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void aKeyWithoutAnXKeycodeIsRefused();
     void theShortcutManagerFiresOnceOnTheMainThreadAndFollowsReplacement();
     void theShortcutManagerLogsARefusedCombinationAndTheProgramGoesOn();
+    void losingTheServerEndsTheHotKeysButNotTheProgram();
 
 private:
     // Ctrl+Alt+<key> as a user types it: modifiers down, key down and up, modifiers up.
@@ -284,6 +286,23 @@ void X11HotkeyTest::theShortcutManagerLogsARefusedCombinationAndTheProgramGoesOn
     typeControlAlt(XK_c);
     QTRY_COMPARE(fired, 1);
     QCOMPARE(log.lines.size(), std::size_t{1});
+}
+
+void X11HotkeyTest::losingTheServerEndsTheHotKeysButNotTheProgram() {
+    PrivateXServer server;
+    QVERIFY(server.running());
+    X11HotkeyService service(*m_actor, server.displayName());
+    EventHotKeyRef ref{};
+    QCOMPARE(service.registerEventHotKey(keyC, controlOption, {0x746f6c76, 5}, &ref), noErr);
+
+    server.stop();
+    // The loop sees the connection close and the service drops it; Xlib would exit here.
+    QTest::qWait(50);
+    QCOMPARE(service.registerEventHotKey(keyZ, controlOption, {0x746f6c76, 6}, &ref),
+             X11HotkeyService::eventInternalErr);
+    QCOMPARE(service.unregisterEventHotKey(ref), noErr);
+    // The hot keys of the shared server still work.
+    settle();
 }
 
 } // namespace tolvo
