@@ -105,16 +105,7 @@ OSStatus X11HotkeyService::registerEventHotKey(std::uint32_t keyCode, std::uint3
     grab(hotKey);
     XSync(display, False);
     std::vector<X11ErrorTrap::Error> errors = X11ErrorTrap::takeSince(display, firstRequest);
-    // XSync may have read events into Xlib's queue, where the descriptor no longer shows them.
-    if (!m_drainPosted) {
-        m_drainPosted = true;
-        m_actor.post([this, alive = m_alive] {
-            if (*alive) {
-                m_drainPosted = false;
-                drainEvents();
-            }
-        });
-    }
+    scheduleDrain();
     if (!errors.empty() || m_connection->lost()) {
         // Some variants may have been granted before one was refused: give them back.
         const unsigned long ungrabRequest = XNextRequest(display);
@@ -152,6 +143,7 @@ OSStatus X11HotkeyService::unregisterEventHotKey(EventHotKeyRef ref) {
         ungrab(found->second);
         XSync(m_connection->display(), False);
         X11ErrorTrap::takeSince(m_connection->display(), firstRequest);
+        scheduleDrain();
     }
     m_keysDown.erase(found->second.keycode);
     m_hotKeys.erase(found);
@@ -190,6 +182,20 @@ void X11HotkeyService::ungrab(const HotKey& hotKey) {
         XUngrabKey(display, static_cast<int>(hotKey.keycode), hotKey.modifiers | variant,
                    XDefaultRootWindow(display));
     }
+}
+
+void X11HotkeyService::scheduleDrain() {
+    // XSync may have read events into Xlib's queue, where the descriptor no longer shows them.
+    if (m_drainPosted) {
+        return;
+    }
+    m_drainPosted = true;
+    m_actor.post([this, alive = m_alive] {
+        if (*alive) {
+            m_drainPosted = false;
+            drainEvents();
+        }
+    });
 }
 
 void X11HotkeyService::drainEvents() {

@@ -61,6 +61,7 @@ private:
     std::vector<unsigned int> lockVariants() const;
     void grab(const HotKey& hotKey);
     void ungrab(const HotKey& hotKey);
+    void scheduleDrain();
     void drainEvents();
     void onKeyPress(unsigned int keycode, unsigned int state);
     void stopWatching();
