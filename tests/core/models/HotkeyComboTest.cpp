@@ -1,6 +1,7 @@
 #include "Models/HotkeyCombo.h"
 
 #include "Models/HotkeyPreset.h"
+#include "Models/TolvoJson.h"
 #include "Platform/Foundation/Uppercased.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,15 @@ TEST(HotkeyCombo, KeepsEveryDeviceIndependentBit) {
     EXPECT_EQ(combo->modifierFlagsRaw, control | function | capsLock);
     EXPECT_EQ(combo->modifierFlags(), combo->modifierFlagsRaw);
     EXPECT_NE(*combo, HotkeyPreset::all()[1].combo);
+}
+
+TEST(HotkeyCombo, MalformedCharactersStillGiveAStorableDisplay) {
+    const auto combo = HotkeyCombo::fromEvent({option, 14, "\xFF"});
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->display, "\u2325\uFFFD");
+    TolvoConfig config;
+    config.hotkey = combo;
+    EXPECT_EQ(decodeTolvoConfig(encodeJson(config)), config);
 }
 
 struct CarbonCase {
@@ -164,9 +174,11 @@ const CaseRow caseRows[] = {
     {"Cyrillic", "\u0430\u0431\u044F\u0451\u0454\u045F", "\u0410\u0411\u042F\u0401\u0404\u040F"},
     {"CyrillicExtended", "\u0491\u04D1\u04C2\u04CF", "\u0490\u04D0\u04C1\u04C0"},
     {"OtherScriptsUnchanged", "\u3042\u05D0\u20AC\U0001F600", "\u3042\u05D0\u20AC\U0001F600"},
-    {"MalformedBytesKept", "a\xFF\xC3", "A\xFF\xC3"},
-    {"OverlongKept", "\xC1\xA1", "\xC1\xA1"},
-    {"SurrogateKept", "\xED\xA0\x80", "\xED\xA0\x80"},
+    {"MalformedBytesReplaced", "a\xFF\xC3", "A\uFFFD\uFFFD"},
+    {"OverlongReplaced", "\xC1\xA1", "\uFFFD\uFFFD"},
+    {"SurrogateReplaced", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+    {"TruncatedSequenceReplaced", "\xE2\x8C", "\uFFFD\uFFFD"},
+    {"PastUnicodeReplaced", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"Empty", "", ""},
 };
 
