@@ -133,6 +133,7 @@ struct StillnessCase {
     double stillSeconds;
     double interval;
     std::vector<double> expectedClicks;
+    friend void PrintTo(const StillnessCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StillnessSchedule : public ClickLoopTest,
@@ -241,6 +242,7 @@ struct StopCase {
     bool stillness;
     std::chrono::milliseconds stopAt;
     std::size_t clicksBeforeStop;
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StopDuringAWait : public ClickLoopTest, public ::testing::WithParamInterface<StopCase> {};
