@@ -49,8 +49,10 @@ PrivateXServer::PrivateXServer(std::vector<std::string> extraArguments) {
 
 void PrivateXServer::start(int number, const std::vector<std::string>& extraArguments) {
     m_displayName = ":" + std::to_string(number);
+    // -noreset: without it the server resets when its last client leaves, and refuses
+    // connections for that moment.
     std::vector<std::string> arguments{"Xvfb",       m_displayName, "-screen", "0",
-                                       "640x480x24", "-nolisten",   "tcp"};
+                                       "640x480x24", "-nolisten",   "tcp",     "-noreset"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& a : arguments) {
