@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Tasks/MainActor.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tolvo {
+
+class UserDefaults;
+class Workspace;
+
+// Decides when the donation prompt is due and records the user's answer. The schedule lives in
+// the user's defaults so it outlasts the program; a 60 s check re-evaluates it while the manager
+// lives. Every call runs on the main actor.
+class DonationManager {
+public:
+    DonationManager(UserDefaults& defaults, MainActor& mainActor, Workspace& workspace);
+    ~DonationManager();
+    DonationManager(const DonationManager&) = delete;
+    DonationManager& operator=(const DonationManager&) = delete;
+
+    // The address of the payment service's donation page, fixed when the program is built.
+    static const std::string& stripeURL();
+
+    bool isPromptVisible() const { return m_isPromptVisible; }
+    // The sheet's binding clears the flag when the prompt is dismissed without an answer.
+    void setPromptVisible(bool visible) { m_isPromptVisible = visible; }
+
+    void evaluate();
+    void snooze();
+    void acknowledgeAlreadyDonated();
+    void markDonated();
+    void openDonationLink();
+    bool hasDonated() const;
+
+private:
+    struct Lifetime {
+        DonationManager* manager;
+    };
+
+    static std::chrono::seconds intervalForReminder(std::int64_t count);
+    void bootstrapIfNeeded();
+    void startTimer();
+    void armCheckTimer();
+
+    bool m_isPromptVisible = false;
+    UserDefaults& m_defaults;
+    MainActor& m_mainActor;
+    Workspace& m_workspace;
+    std::optional<MainActor::TimerId> m_checkTimer;
+    MonotonicTime m_nextCheck{};
+    // The check timer holds only a weak reference, so it never keeps the manager alive.
+    std::shared_ptr<Lifetime> m_lifetime;
+};
+
+} // namespace tolvo
