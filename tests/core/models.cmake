@@ -1,0 +1,3 @@
+add_tolvo_test(NAME test_models_records SOURCES
+    models/TolvoConfigTest.cpp models/HotkeyComboTest.cpp models/RunStateTest.cpp
+    models/PresetRecordTest.cpp)
