@@ -65,7 +65,7 @@ void DonationManager::evaluate() {
     if (!due)
         return;
     if (m_mainActor.wallNow() >= *due)
-        m_isPromptVisible = true;
+        isPromptVisible.set(true);
 }
 
 void DonationManager::snooze() {
@@ -75,20 +75,20 @@ void DonationManager::snooze() {
         stored == std::numeric_limits<std::int64_t>::max() ? stored : stored + 1;
     m_defaults.set(remindersShownKey, count);
     m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
-    m_isPromptVisible = false;
+    isPromptVisible.set(false);
 }
 
 void DonationManager::acknowledgeAlreadyDonated() {
     constexpr std::int64_t count = 7;
     m_defaults.set(remindersShownKey, count);
     m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
-    m_isPromptVisible = false;
+    isPromptVisible.set(false);
 }
 
 void DonationManager::markDonated() {
     m_defaults.set(donatedKey, true);
     m_defaults.remove(nextReminderKey);
-    m_isPromptVisible = false;
+    isPromptVisible.set(false);
 }
 
 void DonationManager::openDonationLink() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Reactive/ObjectWillChange.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/Tasks/MainActor.h"
 
 #include <chrono>
@@ -26,16 +28,18 @@ public:
     // The address of the payment service's donation page, fixed when the program is built.
     static const std::string& stripeURL();
 
-    bool isPromptVisible() const { return m_isPromptVisible; }
-    // The sheet's binding clears the flag when the prompt is dismissed without an answer.
-    void setPromptVisible(bool visible) { m_isPromptVisible = visible; }
-
     void evaluate();
     void snooze();
     void acknowledgeAlreadyDonated();
     void markDonated();
     void openDonationLink();
     bool hasDonated() const;
+
+    // Sent before each change of a published value.
+    ObjectWillChange objectWillChange;
+    // True while the prompt is to be shown. Besides the answers, the sheet's binding writes it:
+    // false, when the prompt is dismissed without an answer, which leaves the schedule due.
+    Published<bool> isPromptVisible{objectWillChange, false};
 
 private:
     struct Lifetime {
@@ -47,7 +51,6 @@ private:
     void startTimer();
     void armCheckTimer();
 
-    bool m_isPromptVisible = false;
     UserDefaults& m_defaults;
     MainActor& m_mainActor;
     Workspace& m_workspace;

@@ -6,12 +6,10 @@
 
 namespace tolvo {
 
-Sheet::Sheet(QWidget* host, std::function<bool()> isPresented,
-             std::function<void(bool)> setPresented, ContentFactory makeContent)
+Sheet::Sheet(QWidget* host, Binding<bool> isPresented, ContentFactory makeContent)
     : QObject(host)
     , m_host(host)
     , m_isPresented(std::move(isPresented))
-    , m_setPresented(std::move(setPresented))
     , m_makeContent(std::move(makeContent)) {}
 
 Sheet::~Sheet() {
@@ -19,7 +17,7 @@ Sheet::~Sheet() {
 }
 
 void Sheet::update() {
-    const bool presented = m_isPresented();
+    const bool presented = m_isPresented.get();
     if (presented && !m_dialog)
         open();
     else if (!presented && m_dialog)
@@ -56,8 +54,8 @@ void Sheet::close() {
 
 void Sheet::dismissedByUser() {
     close();
-    if (m_isPresented())
-        m_setPresented(false);
+    if (m_isPresented.get())
+        m_isPresented.set(false);
 }
 
 } // namespace tolvo

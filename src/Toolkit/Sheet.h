@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Toolkit/Binding.h"
+
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -38,8 +40,7 @@ private:
     void dismissedByUser();
 
     QWidget* m_host;
-    std::function<bool()> m_isPresented;
-    std::function<void(bool)> m_setPresented;
+    Binding<bool> m_isPresented;
     ContentFactory m_makeContent;
     QPointer<QDialog> m_dialog;
     QPointer<QWidget> m_content;

@@ -1,6 +1,6 @@
 #include "Services/DonationManager.h"
 
-#include "Platform/Desktop/Workspace.h"
+#include "FakeWorkspace.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "VirtualMainActor.h"
 
@@ -38,16 +38,6 @@ public:
     std::map<std::string, DefaultsValue> values;
 };
 
-class DonationTestWorkspace final : public Workspace {
-public:
-    bool openUrl(std::string_view url) override {
-        opened.emplace_back(url);
-        return answer;
-    }
-    std::vector<std::string> opened;
-    bool answer = true;
-};
-
 class DonationManagerTest : public ::testing::Test {
 protected:
     DonationManager& start() {
@@ -67,7 +57,7 @@ protected:
 
     VirtualMainActor actor;
     DonationTestDefaults defaults;
-    DonationTestWorkspace workspace;
+    FakeWorkspace workspace;
     std::unique_ptr<DonationManager> manager;
 };
 
@@ -79,13 +69,13 @@ TEST_F(DonationManagerTest, FirstLaunchStoresTheScheduleAndPromptsAtTheFirstChec
     EXPECT_EQ(defaults.date(nextReminderKey), launch + 60s);
     EXPECT_EQ(defaults.integer(remindersShownKey), 0);
     EXPECT_FALSE(defaults.value(donatedKey));
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
 
     actor.advance(59s);
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     actor.advance(1s);
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
 }
 
 TEST_F(DonationManagerTest, ADueDateAtOrBeforeNowShowsThePromptRightAfterConstruction) {
@@ -93,7 +83,7 @@ TEST_F(DonationManagerTest, ADueDateAtOrBeforeNowShowsThePromptRightAfterConstru
         defaults.values = {{firstLaunchKey, actor.wallNow() - 2h},
                            {nextReminderKey, actor.wallNow() + offset},
                            {remindersShownKey, std::int64_t{3}}};
-        EXPECT_TRUE(start().isPromptVisible()) << offset.count();
+        EXPECT_TRUE(start().isPromptVisible.get()) << offset.count();
         // A later launch neither restarts the schedule nor touches it.
         EXPECT_EQ(defaults.date(nextReminderKey), actor.wallNow() + offset);
         EXPECT_EQ(count(), 3);
@@ -106,20 +96,20 @@ TEST_F(DonationManagerTest, EachSnoozeStretchesTheDelayAlongTheLadder) {
                                                    600s, 1800s, 1800s, 1800s};
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         advanceToNextCheck();
-        while (!donations.isPromptVisible())
+        while (!donations.isPromptVisible.get())
             advanceToNextCheck();
         const auto shownAt = actor.elapsed();
 
         donations.snooze();
 
-        EXPECT_FALSE(donations.isPromptVisible());
+        EXPECT_FALSE(donations.isPromptVisible.get());
         EXPECT_EQ(count(), static_cast<std::int64_t>(i + 1));
         EXPECT_EQ(dueIn(), ladder[i]) << "snooze " << i + 1;
         // Not before the due date, and at the first check once it has passed.
         actor.advance(ladder[i] - 1s);
-        EXPECT_FALSE(donations.isPromptVisible()) << "snooze " << i + 1;
+        EXPECT_FALSE(donations.isPromptVisible.get()) << "snooze " << i + 1;
         advanceToNextCheck();
-        EXPECT_TRUE(donations.isPromptVisible()) << "snooze " << i + 1;
+        EXPECT_TRUE(donations.isPromptVisible.get()) << "snooze " << i + 1;
         EXPECT_LE(actor.elapsed() - shownAt, ladder[i] + 60s);
     }
 }
@@ -127,51 +117,71 @@ TEST_F(DonationManagerTest, EachSnoozeStretchesTheDelayAlongTheLadder) {
 TEST_F(DonationManagerTest, AlreadyDonatedWaitsHalfAnHourAndKeepsRemindingAfterLaterSnoozes) {
     auto& donations = start();
     actor.advance(60s);
-    ASSERT_TRUE(donations.isPromptVisible());
+    ASSERT_TRUE(donations.isPromptVisible.get());
 
     donations.acknowledgeAlreadyDonated();
 
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
     EXPECT_EQ(count(), 7);
     EXPECT_EQ(dueIn(), 1800s);
     actor.advance(1799s);
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     actor.advance(1s);
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
 
     for (std::int64_t expected = 8; expected <= 10; ++expected) {
         donations.snooze();
         EXPECT_EQ(count(), expected);
         EXPECT_EQ(dueIn(), 1800s);
         actor.advance(1800s);
-        EXPECT_TRUE(donations.isPromptVisible());
+        EXPECT_TRUE(donations.isPromptVisible.get());
     }
 }
 
 TEST_F(DonationManagerTest, CompletedDonationEndsTheRemindersForGoodAlsoAfterARestart) {
     auto& donations = start();
     actor.advance(60s);
-    ASSERT_TRUE(donations.isPromptVisible());
+    ASSERT_TRUE(donations.isPromptVisible.get());
 
     donations.markDonated();
 
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_TRUE(donations.hasDonated());
     EXPECT_EQ(defaults.boolean(donatedKey), true);
     EXPECT_FALSE(defaults.value(nextReminderKey));
     actor.advance(2h);
     donations.evaluate();
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
 
     const auto stored = defaults.values;
     manager.reset();
     auto& restarted = start();
     actor.advance(2h);
     restarted.evaluate();
-    EXPECT_FALSE(restarted.isPromptVisible());
+    EXPECT_FALSE(restarted.isPromptVisible.get());
     EXPECT_TRUE(restarted.hasDonated());
     EXPECT_EQ(defaults.values, stored);
+}
+
+// The sheet follows the flag: while the reminder is due every check assigns it again, and an
+// answer assigns it once, each after the change notification.
+TEST_F(DonationManagerTest, EveryEvaluationOfADueReminderPublishesTheFlagAgain) {
+    defaults.values = {{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}};
+    auto& donations = start();
+    std::vector<std::string> log;
+    auto notified = donations.objectWillChange.subscribe([&] { log.emplace_back("will change"); });
+    auto received = donations.isPromptVisible.sink(
+        [&](const bool& visible) { log.emplace_back(visible ? "true" : "false"); });
+
+    actor.advance(2min);
+    donations.evaluate();
+    donations.snooze();
+    actor.advance(30s);
+    donations.evaluate();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"true", "will change", "true", "will change", "true",
+                                             "will change", "true", "will change", "false"}));
 }
 
 TEST_F(DonationManagerTest, TheDonatedFlagOutweighsADueDate) {
@@ -180,22 +190,22 @@ TEST_F(DonationManagerTest, TheDonatedFlagOutweighsADueDate) {
                        {donatedKey, true}};
     auto& donations = start();
     actor.advance(5min);
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
 }
 
 TEST_F(DonationManagerTest, DismissingWithoutAnAnswerBringsThePromptBackAtTheNextCheck) {
     auto& donations = start();
     actor.advance(60s);
-    ASSERT_TRUE(donations.isPromptVisible());
+    ASSERT_TRUE(donations.isPromptVisible.get());
     const auto stored = defaults.values;
 
     for (int tick = 2; tick <= 4; ++tick) {
         actor.advance(1s);
-        donations.setPromptVisible(false);
+        donations.isPromptVisible.set(false);
         actor.advance(58s);
-        EXPECT_FALSE(donations.isPromptVisible());
+        EXPECT_FALSE(donations.isPromptVisible.get());
         actor.advance(1s);
-        EXPECT_TRUE(donations.isPromptVisible()) << "tick " << tick;
+        EXPECT_TRUE(donations.isPromptVisible.get()) << "tick " << tick;
     }
     EXPECT_EQ(defaults.values, stored);
 }
@@ -204,15 +214,15 @@ TEST_F(DonationManagerTest, OpeningTheLinkChangesNothingButTheBrowser) {
     auto& donations = start();
     actor.advance(60s);
     const auto stored = defaults.values;
-    workspace.answer = false;
+    workspace.opens = false;
 
     donations.openDonationLink();
     donations.openDonationLink();
 
-    EXPECT_EQ(workspace.opened, (std::vector<std::string>{DonationManager::stripeURL(),
-                                                          DonationManager::stripeURL()}));
+    EXPECT_EQ(workspace.openedUrls, (std::vector<std::string>{DonationManager::stripeURL(),
+                                                              DonationManager::stripeURL()}));
     EXPECT_EQ(DonationManager::stripeURL().rfind("https://", 0), 0u);
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
     EXPECT_EQ(defaults.values, stored);
 }
 
@@ -220,7 +230,7 @@ TEST_F(DonationManagerTest, AStartedScheduleWithoutADueDateNeverPrompts) {
     defaults.values = {{firstLaunchKey, actor.wallNow() - 1h}};
     auto& donations = start();
     actor.advance(3h);
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_EQ(defaults.values.size(), 1u);
 }
 
@@ -250,17 +260,17 @@ TEST_F(DonationManagerTest, ACheckThatFiresAsTheManagerGoesAwayDoesNothing) {
 TEST_F(DonationManagerTest, ChecksKeepTheirGridAndSkipWhatABusyMainThreadMissed) {
     defaults.values = {{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}};
     auto& donations = start();
-    donations.setPromptVisible(false);
+    donations.isPromptVisible.set(false);
     actor.block(150s);
     actor.runUntilIdle();
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
     EXPECT_EQ(actor.pendingCount(), 1u);
 
-    donations.setPromptVisible(false);
+    donations.isPromptVisible.set(false);
     actor.advance(29s);
-    EXPECT_FALSE(donations.isPromptVisible());
+    EXPECT_FALSE(donations.isPromptVisible.get());
     actor.advance(1s);
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
 }
 
 // Values of the wrong kind read as absent: no due date, a count of 0, not donated.
@@ -271,7 +281,7 @@ TEST_F(DonationManagerTest, ValuesOfAnotherKindReadAsAbsent) {
         defaults.values = {{firstLaunchKey, actor.wallNow() - 1h}, {nextReminderKey, value}};
         auto& donations = start();
         actor.advance(5min);
-        EXPECT_FALSE(donations.isPromptVisible()) << value.index();
+        EXPECT_FALSE(donations.isPromptVisible.get()) << value.index();
     }
 
     defaults.values = {{firstLaunchKey, actor.wallNow() - 1h},
@@ -279,7 +289,7 @@ TEST_F(DonationManagerTest, ValuesOfAnotherKindReadAsAbsent) {
                        {remindersShownKey, 4.0},
                        {donatedKey, std::string("true")}};
     auto& donations = start();
-    EXPECT_TRUE(donations.isPromptVisible());
+    EXPECT_TRUE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
     donations.snooze();
     EXPECT_EQ(count(), 1);

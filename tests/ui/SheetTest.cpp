@@ -37,16 +37,16 @@ void SheetTest::init() {
     m_host = std::make_unique<QWidget>();
     m_host->resize(400, 300);
     m_host->show();
-    m_sheet = new Sheet(
-        m_host.get(), [this] { return m_flag; },
-        [this](bool value) {
-            m_flag = value;
-            m_writes += 1;
-        },
-        [this] {
-            m_made += 1;
-            return new QLabel(QStringLiteral("content %1").arg(m_made));
-        });
+    m_sheet = new Sheet(m_host.get(),
+                        Binding<bool>([this] { return m_flag; },
+                                      [this](bool value) {
+                                          m_flag = value;
+                                          m_writes += 1;
+                                      }),
+                        [this] {
+                            m_made += 1;
+                            return new QLabel(QStringLiteral("content %1").arg(m_made));
+                        });
 }
 
 void SheetTest::cleanup() {
