@@ -22,8 +22,7 @@ class Sheet final : public QObject {
 public:
     using ContentFactory = std::function<QWidget*()>;
 
-    Sheet(QWidget* host, std::function<bool()> isPresented, std::function<void(bool)> setPresented,
-          ContentFactory makeContent);
+    Sheet(QWidget* host, Binding<bool> isPresented, ContentFactory makeContent);
     ~Sheet() override;
 
     // Opens or closes the sheet to match the flag. The owner calls it whenever the flag may
