@@ -1,0 +1,288 @@
+#include "Views/DonationPromptView.h"
+
+#include "FakeWorkspace.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Services/DonationManager.h"
+#include "Toolkit/Font.h"
+#include "Toolkit/Sheet.h"
+#include "Views/DonationPromptButton.h"
+#include "VirtualMainActor.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace tolvo {
+namespace {
+
+// Defaults kept in memory for one test.
+class PromptTestDefaults final : public UserDefaults {
+public:
+    std::optional<DefaultsValue> value(std::string_view key) const override {
+        const auto found = values.find(std::string(key));
+        if (found == values.end())
+            return std::nullopt;
+        return found->second;
+    }
+    void set(std::string_view key, DefaultsValue value) override {
+        values[std::string(key)] = std::move(value);
+    }
+    void remove(std::string_view key) override { values.erase(std::string(key)); }
+
+    std::map<std::string, DefaultsValue> values;
+};
+
+} // namespace
+
+class DonationPromptViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void offerStateShowsTheOfferTexts();
+    void awaitingStateAddsTheNoteAndSwapsTheRow();
+    void eachButtonMakesOneCall_data();
+    void eachButtonMakesOneCall();
+    void returnPressesNoButton();
+    void bodyWrapsAndPushesTheRowDown();
+    void sheetFollowsTheFlagAndItsDismissalLeavesTheScheduleDue();
+    void answersCloseTheSheetThroughTheFlag();
+
+private:
+    DonationPromptButton* button(const char* name) const;
+    QLabel* label(const char* name) const;
+    void checkRow() const;
+
+    std::unique_ptr<VirtualMainActor> m_actor;
+    std::unique_ptr<PromptTestDefaults> m_defaults;
+    std::unique_ptr<FakeWorkspace> m_workspace;
+    std::unique_ptr<DonationManager> m_manager;
+    std::unique_ptr<DonationPromptView> m_view;
+};
+
+void DonationPromptViewTest::initTestCase() {
+    loadFonts();
+}
+
+void DonationPromptViewTest::init() {
+    m_actor = std::make_unique<VirtualMainActor>();
+    m_defaults = std::make_unique<PromptTestDefaults>();
+    // A reminder that is due: the prompt is what the sheet would show now.
+    m_defaults->values = {{"donation.firstLaunchAt", m_actor->wallNow() - 1h},
+                          {"donation.nextReminderAt", m_actor->wallNow() - 1s},
+                          {"donation.remindersShown", std::int64_t{0}}};
+    m_workspace = std::make_unique<FakeWorkspace>();
+    m_manager = std::make_unique<DonationManager>(*m_defaults, *m_actor, *m_workspace);
+    QVERIFY(m_manager->isPromptVisible.get());
+    m_view = std::make_unique<DonationPromptView>(*m_manager);
+    m_view->resize(m_view->sizeHint());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void DonationPromptViewTest::cleanup() {
+    m_view.reset();
+    m_manager.reset();
+    m_workspace.reset();
+    m_defaults.reset();
+    m_actor.reset();
+}
+
+DonationPromptButton* DonationPromptViewTest::button(const char* name) const {
+    return m_view->findChild<DonationPromptButton*>(QString::fromLatin1(name));
+}
+
+QLabel* DonationPromptViewTest::label(const char* name) const {
+    return m_view->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+// The first two buttons together at the left, the tertiary one at the right edge, one row.
+void DonationPromptViewTest::checkRow() const {
+    const QRect primary = button("primaryButton")->geometry();
+    const QRect secondary = button("secondaryButton")->geometry();
+    const QRect tertiary = button("tertiaryButton")->geometry();
+    QCOMPARE(primary.left(), 24);
+    QCOMPARE(secondary.left(), primary.right() + 1 + 10);
+    QCOMPARE(tertiary.right() + 1, DonationPromptView::promptWidth - 24);
+    QVERIFY(secondary.right() < tertiary.left());
+    QCOMPARE(primary.center().y(), secondary.center().y());
+    QVERIFY(qAbs(primary.center().y() - tertiary.center().y()) <= 1);
+    QCOMPARE(primary.bottom() + 1 + 24, m_view->height());
+}
+
+void DonationPromptViewTest::offerStateShowsTheOfferTexts() {
+    QCOMPARE(m_view->width(), 520);
+    QVERIFY(!m_view->awaitingConfirmation());
+    QCOMPARE(label("title")->text(), QStringLiteral("Support Tolvo"));
+    QCOMPARE(label("body")->text(),
+             QStringLiteral("This app is built and maintained by one developer. If it's saving "
+                            "you time, a small donation keeps it going."));
+    QVERIFY(!label("waitingNote")->isVisible());
+    QCOMPARE(button("primaryButton")->text(), QStringLiteral("Donate via Stripe"));
+    QCOMPARE(button("primaryButton")->icon(), QStringLiteral("heart.fill"));
+    QCOMPARE(button("secondaryButton")->text(), QStringLiteral("I've already donated"));
+    QCOMPARE(button("tertiaryButton")->text(), QStringLiteral("Maybe later"));
+    QCOMPARE(label("image")->geometry(), QRect(24, label("image")->y(), 56, 56));
+    QCOMPARE(label("title")->x(), 24 + 56 + 12);
+    checkRow();
+}
+
+void DonationPromptViewTest::awaitingStateAddsTheNoteAndSwapsTheRow() {
+    const int offerHeight = m_view->height();
+    QTest::mouseClick(button("primaryButton"), Qt::LeftButton);
+    QVERIFY(m_view->awaitingConfirmation());
+    m_view->resize(m_view->sizeHint());
+
+    QLabel* note = label("waitingNote");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Stripe opened in your browser. Once your donation is "
+                                          "complete, click below."));
+    QCOMPARE(note->x(), 24);
+    QVERIFY(note->y() >= label("body")->geometry().bottom() + 16);
+    QVERIFY(button("primaryButton")->y() >= note->geometry().bottom() + 16);
+    QVERIFY(m_view->height() > offerHeight);
+    QCOMPARE(button("primaryButton")->text(), QStringLiteral("I completed my donation"));
+    QCOMPARE(button("primaryButton")->icon(), QStringLiteral("checkmark.circle.fill"));
+    QCOMPARE(button("secondaryButton")->text(), QStringLiteral("Open link again"));
+    QCOMPARE(button("tertiaryButton")->text(), QStringLiteral("Cancel"));
+    checkRow();
+}
+
+void DonationPromptViewTest::eachButtonMakesOneCall_data() {
+    QTest::addColumn<bool>("awaiting");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("donated");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("awaitingAfter");
+
+    // The way into the waiting state opens the page once already.
+    QTest::newRow("Donate via Stripe")
+        << false << "primaryButton" << 1 << 0 << false << true << true;
+    QTest::newRow("I've already donated")
+        << false << "secondaryButton" << 0 << 7 << false << false << false;
+    QTest::newRow("Maybe later") << false << "tertiaryButton" << 0 << 1 << false << false << false;
+    QTest::newRow("I completed my donation")
+        << true << "primaryButton" << 1 << 0 << true << false << true;
+    QTest::newRow("Open link again")
+        << true << "secondaryButton" << 2 << 0 << false << true << true;
+    QTest::newRow("Cancel") << true << "tertiaryButton" << 1 << 1 << false << false << true;
+}
+
+void DonationPromptViewTest::eachButtonMakesOneCall() {
+    QFETCH(bool, awaiting);
+    QFETCH(QString, buttonName);
+    QFETCH(int, opened);
+    QFETCH(int, count);
+    QFETCH(bool, donated);
+    QFETCH(bool, visible);
+    QFETCH(bool, awaitingAfter);
+    if (awaiting)
+        QTest::mouseClick(button("primaryButton"), Qt::LeftButton);
+    const Date dueBefore = *m_defaults->date("donation.nextReminderAt");
+
+    QTest::mouseClick(m_view->findChild<DonationPromptButton*>(buttonName), Qt::LeftButton);
+
+    QCOMPARE(static_cast<int>(m_workspace->openedUrls.size()), opened);
+    for (const auto& url : m_workspace->openedUrls)
+        QCOMPARE(url, DonationManager::stripeURL());
+    QCOMPARE(*m_defaults->integer("donation.remindersShown"), count);
+    QCOMPARE(m_manager->hasDonated(), donated);
+    QCOMPARE(m_manager->isPromptVisible.get(), visible);
+    QCOMPARE(m_view->awaitingConfirmation(), awaitingAfter);
+    // Opening the page alone leaves the schedule as it was.
+    if (visible)
+        QVERIFY(*m_defaults->date("donation.nextReminderAt") == dueBefore);
+}
+
+void DonationPromptViewTest::returnPressesNoButton() {
+    const auto before = m_defaults->values;
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    QTest::keyClick(button("primaryButton"), Qt::Key_Return);
+    QVERIFY(m_workspace->openedUrls.empty());
+    QVERIFY(m_defaults->values == before);
+    QVERIFY(!m_view->awaitingConfirmation());
+}
+
+void DonationPromptViewTest::bodyWrapsAndPushesTheRowDown() {
+    QLabel* body = label("body");
+    const int lineHeight = body->fontMetrics().height();
+    QVERIFY2(body->height() >= 2 * lineHeight, "the body text wraps");
+    QCOMPARE(body->height(), body->heightForWidth(body->width()));
+    QCOMPARE(body->geometry().right() + 1, DonationPromptView::promptWidth - 24);
+    const int headerBottom =
+        std::max(body->geometry().bottom(), label("image")->geometry().bottom());
+    QCOMPARE(button("primaryButton")->y(), headerBottom + 1 + 16);
+}
+
+void DonationPromptViewTest::sheetFollowsTheFlagAndItsDismissalLeavesTheScheduleDue() {
+    m_view.reset();
+    QWidget host;
+    host.resize(920, 760);
+    host.show();
+    DonationManager& manager = *m_manager;
+    Sheet sheet(&host,
+                Binding<bool>([&manager] { return manager.isPromptVisible.get(); },
+                              [&manager](bool visible) { manager.isPromptVisible.set(visible); }),
+                [&manager] { return new DonationPromptView(manager); });
+    auto following = manager.isPromptVisible.sink([&sheet](const bool&) { sheet.update(); });
+
+    QVERIFY(sheet.isOpen());
+    auto* prompt = qobject_cast<DonationPromptView*>(sheet.content());
+    QVERIFY(prompt);
+    QCOMPARE(sheet.dialog()->size(), QSize(520, prompt->height()));
+    QTest::mouseClick(prompt->findChild<DonationPromptButton*>(QStringLiteral("primaryButton")),
+                      Qt::LeftButton);
+    QVERIFY(prompt->awaitingConfirmation());
+    QTRY_COMPARE(sheet.dialog()->height(), prompt->heightForWidth(520));
+    const auto schedule = m_defaults->values;
+
+    QTest::keyClick(sheet.dialog(), Qt::Key_Escape);
+
+    QVERIFY(!manager.isPromptVisible.get());
+    QVERIFY(!sheet.isOpen());
+    QVERIFY(m_defaults->values == schedule);
+    // Still due: back at the next check, in the offer state.
+    m_actor->advance(60s);
+    QVERIFY(sheet.isOpen());
+    auto* again = qobject_cast<DonationPromptView*>(sheet.content());
+    QVERIFY(again && again != prompt);
+    QVERIFY(!again->awaitingConfirmation());
+}
+
+void DonationPromptViewTest::answersCloseTheSheetThroughTheFlag() {
+    m_view.reset();
+    QWidget host;
+    host.show();
+    DonationManager& manager = *m_manager;
+    Sheet sheet(&host,
+                Binding<bool>([&manager] { return manager.isPromptVisible.get(); },
+                              [&manager](bool visible) { manager.isPromptVisible.set(visible); }),
+                [&manager] { return new DonationPromptView(manager); });
+    auto following = manager.isPromptVisible.sink([&sheet](const bool&) { sheet.update(); });
+    QPointer<QDialog> dialog = sheet.dialog();
+    QVERIFY(dialog);
+
+    QTest::mouseClick(
+        sheet.content()->findChild<DonationPromptButton*>(QStringLiteral("tertiaryButton")),
+        Qt::LeftButton);
+
+    QVERIFY(!sheet.isOpen());
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(*m_defaults->integer("donation.remindersShown"), 1);
+}
+
+} // namespace tolvo
+
+QTEST_MAIN(tolvo::DonationPromptViewTest)
+#include "DonationPromptViewTest.moc"
