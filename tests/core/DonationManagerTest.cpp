@@ -1,12 +1,12 @@
 #include "Services/DonationManager.h"
 
 #include "FakeWorkspace.h"
+#include "InMemoryUserDefaults.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "VirtualMainActor.h"
 
 #include <gtest/gtest.h>
 #include <limits>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,23 +21,6 @@ constexpr const char* nextReminderKey = "donation.nextReminderAt";
 constexpr const char* remindersShownKey = "donation.remindersShown";
 constexpr const char* donatedKey = "donation.donated";
 
-// Defaults kept in memory, so a second manager can be started on what the first one stored.
-class DonationTestDefaults final : public UserDefaults {
-public:
-    std::optional<DefaultsValue> value(std::string_view key) const override {
-        const auto found = values.find(std::string(key));
-        if (found == values.end())
-            return std::nullopt;
-        return found->second;
-    }
-    void set(std::string_view key, DefaultsValue value) override {
-        values[std::string(key)] = std::move(value);
-    }
-    void remove(std::string_view key) override { values.erase(std::string(key)); }
-
-    std::map<std::string, DefaultsValue> values;
-};
-
 class DonationManagerTest : public ::testing::Test {
 protected:
     DonationManager& start() {
@@ -49,6 +32,12 @@ protected:
         return *defaults.date(nextReminderKey) - actor.wallNow();
     }
     std::int64_t count() const { return *defaults.integer(remindersShownKey); }
+    // Starts the defaults afresh with these values.
+    void seed(std::initializer_list<std::pair<const char*, DefaultsValue>> entries) {
+        defaults = InMemoryUserDefaults{};
+        for (const auto& [key, value] : entries)
+            defaults.set(key, value);
+    }
     // Lets the next check timer fire, wherever on its 60 s grid it is.
     void advanceToNextCheck() {
         const auto pastTicks = actor.elapsed() / 60s;
@@ -56,7 +45,7 @@ protected:
     }
 
     VirtualMainActor actor;
-    DonationTestDefaults defaults;
+    InMemoryUserDefaults defaults;
     FakeWorkspace workspace;
     std::unique_ptr<DonationManager> manager;
 };
@@ -80,9 +69,9 @@ TEST_F(DonationManagerTest, FirstLaunchStoresTheScheduleAndPromptsAtTheFirstChec
 
 TEST_F(DonationManagerTest, ADueDateAtOrBeforeNowShowsThePromptRightAfterConstruction) {
     for (const auto offset : {-1h, 0h}) {
-        defaults.values = {{firstLaunchKey, actor.wallNow() - 2h},
-                           {nextReminderKey, actor.wallNow() + offset},
-                           {remindersShownKey, std::int64_t{3}}};
+        seed({{firstLaunchKey, actor.wallNow() - 2h},
+              {nextReminderKey, actor.wallNow() + offset},
+              {remindersShownKey, std::int64_t{3}}});
         EXPECT_TRUE(start().isPromptVisible.get()) << offset.count();
         // A later launch neither restarts the schedule nor touches it.
         EXPECT_EQ(defaults.date(nextReminderKey), actor.wallNow() + offset);
@@ -154,20 +143,20 @@ TEST_F(DonationManagerTest, CompletedDonationEndsTheRemindersForGoodAlsoAfterARe
     donations.evaluate();
     EXPECT_FALSE(donations.isPromptVisible.get());
 
-    const auto stored = defaults.values;
+    const auto writes = defaults.writeCount();
     manager.reset();
     auto& restarted = start();
     actor.advance(2h);
     restarted.evaluate();
     EXPECT_FALSE(restarted.isPromptVisible.get());
     EXPECT_TRUE(restarted.hasDonated());
-    EXPECT_EQ(defaults.values, stored);
+    EXPECT_EQ(defaults.writeCount(), writes);
 }
 
 // The sheet follows the flag: while the reminder is due every check assigns it again, and an
 // answer assigns it once, each after the change notification.
 TEST_F(DonationManagerTest, EveryEvaluationOfADueReminderPublishesTheFlagAgain) {
-    defaults.values = {{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}};
+    seed({{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}});
     auto& donations = start();
     std::vector<std::string> log;
     auto notified = donations.objectWillChange.subscribe([&] { log.emplace_back("will change"); });
@@ -185,9 +174,9 @@ TEST_F(DonationManagerTest, EveryEvaluationOfADueReminderPublishesTheFlagAgain) 
 }
 
 TEST_F(DonationManagerTest, TheDonatedFlagOutweighsADueDate) {
-    defaults.values = {{firstLaunchKey, actor.wallNow() - 2h},
-                       {nextReminderKey, actor.wallNow() - 1h},
-                       {donatedKey, true}};
+    seed({{firstLaunchKey, actor.wallNow() - 2h},
+          {nextReminderKey, actor.wallNow() - 1h},
+          {donatedKey, true}});
     auto& donations = start();
     actor.advance(5min);
     EXPECT_FALSE(donations.isPromptVisible.get());
@@ -197,7 +186,7 @@ TEST_F(DonationManagerTest, DismissingWithoutAnAnswerBringsThePromptBackAtTheNex
     auto& donations = start();
     actor.advance(60s);
     ASSERT_TRUE(donations.isPromptVisible.get());
-    const auto stored = defaults.values;
+    const auto writes = defaults.writeCount();
 
     for (int tick = 2; tick <= 4; ++tick) {
         actor.advance(1s);
@@ -207,13 +196,13 @@ TEST_F(DonationManagerTest, DismissingWithoutAnAnswerBringsThePromptBackAtTheNex
         actor.advance(1s);
         EXPECT_TRUE(donations.isPromptVisible.get()) << "tick " << tick;
     }
-    EXPECT_EQ(defaults.values, stored);
+    EXPECT_EQ(defaults.writeCount(), writes);
 }
 
 TEST_F(DonationManagerTest, OpeningTheLinkChangesNothingButTheBrowser) {
     auto& donations = start();
     actor.advance(60s);
-    const auto stored = defaults.values;
+    const auto writes = defaults.writeCount();
     workspace.opens = false;
 
     donations.openDonationLink();
@@ -223,21 +212,24 @@ TEST_F(DonationManagerTest, OpeningTheLinkChangesNothingButTheBrowser) {
                                                               DonationManager::stripeURL()}));
     EXPECT_EQ(DonationManager::stripeURL().rfind("https://", 0), 0u);
     EXPECT_TRUE(donations.isPromptVisible.get());
-    EXPECT_EQ(defaults.values, stored);
+    EXPECT_EQ(defaults.writeCount(), writes);
 }
 
 TEST_F(DonationManagerTest, AStartedScheduleWithoutADueDateNeverPrompts) {
-    defaults.values = {{firstLaunchKey, actor.wallNow() - 1h}};
+    seed({{firstLaunchKey, actor.wallNow() - 1h}});
+    const auto writes = defaults.writeCount();
     auto& donations = start();
     actor.advance(3h);
     EXPECT_FALSE(donations.isPromptVisible.get());
-    EXPECT_EQ(defaults.values.size(), 1u);
+    EXPECT_EQ(defaults.writeCount(), writes);
 }
 
 TEST_F(DonationManagerTest, AnyValueUnderTheFirstLaunchKeyCountsAsAStartedSchedule) {
-    defaults.values = {{firstLaunchKey, std::string("yesterday")}};
+    seed({{firstLaunchKey, std::string("yesterday")}});
+    const auto writes = defaults.writeCount();
     start();
-    EXPECT_EQ(defaults.values.size(), 1u);
+    EXPECT_EQ(defaults.writeCount(), writes);
+    EXPECT_FALSE(defaults.contains(nextReminderKey));
 }
 
 TEST_F(DonationManagerTest, TheCheckTimerStopsWithTheManager) {
@@ -248,7 +240,7 @@ TEST_F(DonationManagerTest, TheCheckTimerStopsWithTheManager) {
 }
 
 TEST_F(DonationManagerTest, ACheckThatFiresAsTheManagerGoesAwayDoesNothing) {
-    defaults.values = {{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}};
+    seed({{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}});
     start();
     // Queued behind the check at 60 s, ahead of the evaluation that the check posts.
     actor.runAfter(60s, [this] { manager.reset(); });
@@ -258,7 +250,7 @@ TEST_F(DonationManagerTest, ACheckThatFiresAsTheManagerGoesAwayDoesNothing) {
 }
 
 TEST_F(DonationManagerTest, ChecksKeepTheirGridAndSkipWhatABusyMainThreadMissed) {
-    defaults.values = {{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}};
+    seed({{firstLaunchKey, actor.wallNow()}, {nextReminderKey, actor.wallNow()}});
     auto& donations = start();
     donations.isPromptVisible.set(false);
     actor.block(150s);
@@ -278,16 +270,16 @@ TEST_F(DonationManagerTest, ValuesOfAnotherKindReadAsAbsent) {
     const std::vector<DefaultsValue> notADate{std::string("2020-01-01"), std::int64_t{0}, 0.0, true,
                                               Data{}};
     for (const auto& value : notADate) {
-        defaults.values = {{firstLaunchKey, actor.wallNow() - 1h}, {nextReminderKey, value}};
+        seed({{firstLaunchKey, actor.wallNow() - 1h}, {nextReminderKey, value}});
         auto& donations = start();
         actor.advance(5min);
         EXPECT_FALSE(donations.isPromptVisible.get()) << value.index();
     }
 
-    defaults.values = {{firstLaunchKey, actor.wallNow() - 1h},
-                       {nextReminderKey, actor.wallNow() - 1s},
-                       {remindersShownKey, 4.0},
-                       {donatedKey, std::string("true")}};
+    seed({{firstLaunchKey, actor.wallNow() - 1h},
+          {nextReminderKey, actor.wallNow() - 1s},
+          {remindersShownKey, 4.0},
+          {donatedKey, std::string("true")}});
     auto& donations = start();
     EXPECT_TRUE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
@@ -306,9 +298,9 @@ class DonationStoredCount : public DonationManagerTest,
                             public ::testing::WithParamInterface<StoredCountCase> {};
 
 TEST_P(DonationStoredCount, SnoozeRaisesTheStoredCountAndDelaysByIt) {
-    defaults.values = {{firstLaunchKey, actor.wallNow() - 1h},
-                       {nextReminderKey, actor.wallNow() - 1s},
-                       {remindersShownKey, GetParam().stored}};
+    seed({{firstLaunchKey, actor.wallNow() - 1h},
+          {nextReminderKey, actor.wallNow() - 1s},
+          {remindersShownKey, GetParam().stored}});
     auto& donations = start();
     donations.snooze();
     EXPECT_EQ(count(), GetParam().next);

@@ -1,6 +1,7 @@
 #include "Views/DonationPromptView.h"
 
 #include "FakeWorkspace.h"
+#include "InMemoryUserDefaults.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Services/DonationManager.h"
 #include "Toolkit/Font.h"
@@ -13,34 +14,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include <map>
 #include <memory>
 #include <string>
 
 using namespace std::chrono_literals;
 
 namespace tolvo {
-namespace {
-
-// Defaults kept in memory for one test.
-class PromptTestDefaults final : public UserDefaults {
-public:
-    std::optional<DefaultsValue> value(std::string_view key) const override {
-        const auto found = values.find(std::string(key));
-        if (found == values.end())
-            return std::nullopt;
-        return found->second;
-    }
-    void set(std::string_view key, DefaultsValue value) override {
-        values[std::string(key)] = std::move(value);
-    }
-    void remove(std::string_view key) override { values.erase(std::string(key)); }
-
-    std::map<std::string, DefaultsValue> values;
-};
-
-} // namespace
-
 class DonationPromptViewTest : public QObject {
     Q_OBJECT
 
@@ -63,7 +42,7 @@ private:
     void checkRow() const;
 
     std::unique_ptr<VirtualMainActor> m_actor;
-    std::unique_ptr<PromptTestDefaults> m_defaults;
+    std::unique_ptr<InMemoryUserDefaults> m_defaults;
     std::unique_ptr<FakeWorkspace> m_workspace;
     std::unique_ptr<DonationManager> m_manager;
     std::unique_ptr<DonationPromptView> m_view;
@@ -75,11 +54,11 @@ void DonationPromptViewTest::initTestCase() {
 
 void DonationPromptViewTest::init() {
     m_actor = std::make_unique<VirtualMainActor>();
-    m_defaults = std::make_unique<PromptTestDefaults>();
+    m_defaults = std::make_unique<InMemoryUserDefaults>();
     // A reminder that is due: the prompt is what the sheet would show now.
-    m_defaults->values = {{"donation.firstLaunchAt", m_actor->wallNow() - 1h},
-                          {"donation.nextReminderAt", m_actor->wallNow() - 1s},
-                          {"donation.remindersShown", std::int64_t{0}}};
+    m_defaults->set("donation.firstLaunchAt", m_actor->wallNow() - 1h);
+    m_defaults->set("donation.nextReminderAt", m_actor->wallNow() - 1s);
+    m_defaults->set("donation.remindersShown", std::int64_t{0});
     m_workspace = std::make_unique<FakeWorkspace>();
     m_manager = std::make_unique<DonationManager>(*m_defaults, *m_actor, *m_workspace);
     QVERIFY(m_manager->isPromptVisible.get());
@@ -206,11 +185,11 @@ void DonationPromptViewTest::eachButtonMakesOneCall() {
 }
 
 void DonationPromptViewTest::returnPressesNoButton() {
-    const auto before = m_defaults->values;
+    const auto writes = m_defaults->writeCount();
     QTest::keyClick(m_view.get(), Qt::Key_Return);
     QTest::keyClick(button("primaryButton"), Qt::Key_Return);
     QVERIFY(m_workspace->openedUrls.empty());
-    QVERIFY(m_defaults->values == before);
+    QCOMPARE(m_defaults->writeCount(), writes);
     QVERIFY(!m_view->awaitingConfirmation());
 }
 
@@ -245,13 +224,18 @@ void DonationPromptViewTest::sheetFollowsTheFlagAndItsDismissalLeavesTheSchedule
                       Qt::LeftButton);
     QVERIFY(prompt->awaitingConfirmation());
     QTRY_COMPARE(sheet.dialog()->height(), prompt->heightForWidth(520));
-    const auto schedule = m_defaults->values;
+    const auto writes = m_defaults->writeCount();
+
+    // Return is no shortcut for any of the buttons.
+    QTest::keyClick(sheet.dialog(), Qt::Key_Return);
+    QVERIFY(sheet.isOpen());
+    QCOMPARE(m_workspace->openedUrls.size(), std::size_t{1});
 
     QTest::keyClick(sheet.dialog(), Qt::Key_Escape);
 
     QVERIFY(!manager.isPromptVisible.get());
     QVERIFY(!sheet.isOpen());
-    QVERIFY(m_defaults->values == schedule);
+    QCOMPARE(m_defaults->writeCount(), writes);
     // Still due: back at the next check, in the offer state.
     m_actor->advance(60s);
     QVERIFY(sheet.isOpen());
