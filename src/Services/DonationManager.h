@@ -28,10 +28,16 @@ public:
     // The address of the payment service's donation page, fixed when the program is built.
     static const std::string& stripeURL();
 
+    // Shows the prompt once its due date has come. It never hides it, never moves the date and
+    // writes nothing, so a dismissed prompt that is still due returns at the next check.
     void evaluate();
+    // "Later": raises the count and moves the due date out by the count's delay.
     void snooze();
+    // The longest delay, without ending the reminders: nothing here can check a donation.
     void acknowledgeAlreadyDonated();
+    // Ends the reminders for good, also in every later run.
     void markDonated();
+    // Opens the payment page; the schedule stays as it is.
     void openDonationLink();
     bool hasDonated() const;
 
@@ -46,6 +52,7 @@ private:
         DonationManager* manager;
     };
 
+    // The delay before the prompt is due again after `count` snoozes.
     static std::chrono::seconds intervalForReminder(std::int64_t count);
     void bootstrapIfNeeded();
     void startTimer();

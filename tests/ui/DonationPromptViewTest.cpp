@@ -15,7 +15,6 @@
 #include <QTest>
 
 #include <memory>
-#include <string>
 
 using namespace std::chrono_literals;
 
