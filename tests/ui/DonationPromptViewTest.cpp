@@ -4,6 +4,7 @@
 #include "InMemoryUserDefaults.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Services/DonationManager.h"
+#include "Theme/Color.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
 #include "Views/DonationPromptButton.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void eachButtonMakesOneCall_data();
     void eachButtonMakesOneCall();
     void returnPressesNoButton();
+    void buttonsWearTheirStyles();
     void bodyWrapsAndPushesTheRowDown();
     void sheetFollowsTheFlagAndItsDismissalLeavesTheScheduleDue();
     void answersCloseTheSheetThroughTheFlag();
@@ -190,6 +192,26 @@ void DonationPromptViewTest::returnPressesNoButton() {
     QVERIFY(m_workspace->openedUrls.empty());
     QCOMPARE(m_defaults->writeCount(), writes);
     QVERIFY(!m_view->awaitingConfirmation());
+}
+
+void DonationPromptViewTest::buttonsWearTheirStyles() {
+    const QImage image = m_view->grab().toImage();
+    auto colorAt = [&image](QPoint point) { return image.pixelColor(point).rgb(); };
+    const QRect primary = button("primaryButton")->geometry();
+    const QRect secondary = button("secondaryButton")->geometry();
+    const QRect tertiary = button("tertiaryButton")->geometry();
+
+    QCOMPARE(colorAt({2, 2}), Color::appBackground().rgb());
+    QCOMPARE(colorAt({primary.left() + 4, primary.center().y()}), Color::accentBlue().rgb());
+    QCOMPARE(colorAt({secondary.left() + 4, secondary.center().y()}), Color::fieldFill().rgb());
+    // The border is drawn inside the outline, over the fill.
+    QVERIFY(colorAt({secondary.left(), secondary.center().y()}) != Color::fieldFill().rgb());
+    QCOMPARE(colorAt({tertiary.left(), tertiary.top()}), Color::appBackground().rgb());
+    // Continuous corners leave the very corner of the filled buttons unpainted.
+    QCOMPARE(colorAt(primary.topLeft()), Color::appBackground().rgb());
+
+    QCOMPARE(button("primaryButton")->height(), button("secondaryButton")->height());
+    QVERIFY(button("tertiaryButton")->height() < button("secondaryButton")->height() - 16);
 }
 
 void DonationPromptViewTest::bodyWrapsAndPushesTheRowDown() {
