@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace tolvo {
@@ -23,8 +24,9 @@ public:
 
     // A binding to one field of the bound record: a write reads the record, changes the field
     // and assigns the whole record back, so observers of the record see one change.
-    template <typename Field>
-    Binding<Field> field(Field T::*member) const {
+    template <typename Field, typename Record = T>
+    requires std::is_class_v<Record> Binding<Field> field(Field Record::*member)
+    const {
         return Binding<Field>([get = m_get, member] { return get().*member; },
                               [get = m_get, set = m_set, member](Field value) {
                                   T record = get();
