@@ -11,10 +11,10 @@ namespace tolvo {
 
 // A named, saved click configuration.
 struct Preset {
-    Uuid id;
+    Uuid id = Uuid::random();
     std::string name;
     TolvoConfig config;
-    Date createdAt;
+    Date createdAt = std::chrono::system_clock::now();
 
     // The three built-in presets, built once per process with new ids and the build moment.
     static const std::vector<Preset>& builtIns();
