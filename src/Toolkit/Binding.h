@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace tolvo {
@@ -23,9 +24,9 @@ public:
 
     // A binding to one field of the bound record: a write reads the record, changes the field
     // and assigns the whole record back, so observers of the record see one change.
-    // `Record` stands for T so that a binding of a non-class value (a flag) still compiles.
     template <typename Field, typename Record = T>
-    Binding<Field> field(Field Record::*member) const {
+    requires std::is_class_v<Record> Binding<Field> field(Field Record::*member)
+    const {
         return Binding<Field>([get = m_get, member] { return get().*member; },
                               [get = m_get, set = m_set, member](Field value) {
                                   T record = get();
