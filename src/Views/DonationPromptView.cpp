@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace tolvo {
@@ -38,14 +37,11 @@ DonationPromptView::DonationPromptView(DonationManager& manager, QWidget* parent
     , m_manager(manager) {
     setFixedWidth(promptWidth);
 
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("image"));
-    image->setFixedSize(imageSize, imageSize);
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture =
-        QPixmap::fromImage(AssetImage::image(u"DragonIdle", QSize(imageSize, imageSize), ratio));
-    picture.setDevicePixelRatio(ratio);
-    image->setPixmap(picture);
+    // A place in the layout; the picture is drawn into it at paint time, so it stays crisp at
+    // any scale.
+    m_image = new QWidget(this);
+    m_image->setObjectName(QStringLiteral("image"));
+    m_image->setFixedSize(imageSize, imageSize);
 
     auto* title =
         makeText(tr("Support Tolvo"), 19, FontWeight::semibold, Color::textPrimary(), this);
@@ -83,7 +79,7 @@ DonationPromptView::DonationPromptView(DonationManager& manager, QWidget* parent
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(image, 0, Qt::AlignVCenter);
+    header->addWidget(m_image, 0, Qt::AlignVCenter);
     // The texts take all the width beside the picture, so the body wraps there.
     header->addLayout(texts, 1);
 
@@ -116,6 +112,8 @@ int DonationPromptView::heightForWidth(int forWidth) const {
 void DonationPromptView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Color::appBackground());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    AssetImage::paint(painter, u"DragonIdle", m_image->geometry());
 }
 
 void DonationPromptView::showState() {

@@ -40,6 +40,7 @@ private:
     DonationManager& m_manager;
     // Lives as long as this content, so every presentation of the sheet starts with the offer.
     bool m_awaitingConfirmation = false;
+    QWidget* m_image;
     QLabel* m_waitingNote;
     DonationPromptButton* m_primary;
     DonationPromptButton* m_secondary;

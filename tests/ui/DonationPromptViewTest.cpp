@@ -111,7 +111,8 @@ void DonationPromptViewTest::offerStateShowsTheOfferTexts() {
     QCOMPARE(button("primaryButton")->icon(), QStringLiteral("heart.fill"));
     QCOMPARE(button("secondaryButton")->text(), QStringLiteral("I've already donated"));
     QCOMPARE(button("tertiaryButton")->text(), QStringLiteral("Maybe later"));
-    QCOMPARE(label("image")->geometry(), QRect(24, label("image")->y(), 56, 56));
+    const QRect image = m_view->findChild<QWidget*>(QStringLiteral("image"))->geometry();
+    QCOMPARE(image, QRect(24, image.y(), 56, 56));
     QCOMPARE(label("title")->x(), 24 + 56 + 12);
     checkRow();
 }
@@ -202,6 +203,8 @@ void DonationPromptViewTest::buttonsWearTheirStyles() {
     const QRect tertiary = button("tertiaryButton")->geometry();
 
     QCOMPARE(colorAt({2, 2}), Color::appBackground().rgb());
+    const QRect picture = m_view->findChild<QWidget*>(QStringLiteral("image"))->geometry();
+    QVERIFY2(colorAt(picture.center()) != Color::appBackground().rgb(), "the dragon is drawn");
     QCOMPARE(colorAt({primary.left() + 4, primary.center().y()}), Color::accentBlue().rgb());
     QCOMPARE(colorAt({secondary.left() + 4, secondary.center().y()}), Color::fieldFill().rgb());
     // The border is drawn inside the outline, over the fill.
@@ -221,7 +224,8 @@ void DonationPromptViewTest::bodyWrapsAndPushesTheRowDown() {
     QCOMPARE(body->height(), body->heightForWidth(body->width()));
     QCOMPARE(body->geometry().right() + 1, DonationPromptView::promptWidth - 24);
     const int headerBottom =
-        std::max(body->geometry().bottom(), label("image")->geometry().bottom());
+        std::max(body->geometry().bottom(),
+                 m_view->findChild<QWidget*>(QStringLiteral("image"))->geometry().bottom());
     QCOMPARE(button("primaryButton")->y(), headerBottom + 1 + 16);
 }
 
