@@ -7,6 +7,9 @@
 namespace tolvo {
 namespace {
 
+constexpr std::string_view configKey = "tolvo.config";
+constexpr std::string_view presetsKey = "tolvo.presets";
+
 std::string_view asText(const Data& data) {
     return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
 }

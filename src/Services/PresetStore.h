@@ -27,9 +27,6 @@ public:
     // The configuration in a file's bytes, neither clamped nor validated. Throws DecodingError.
     TolvoConfig importConfig(const Data& data) const;
 
-    static constexpr const char* configKey = "tolvo.config";
-    static constexpr const char* presetsKey = "tolvo.presets";
-
 private:
     UserDefaults& m_defaults;
 };

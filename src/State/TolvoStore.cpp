@@ -40,7 +40,15 @@ TolvoStore::TolvoStore(TolvoStoreDependencies dependencies)
     , m_hasAccessibilityPermission(m_objectWillChange,
                                    m_permissionChecker.isAccessibilityTrusted()) {}
 
-TolvoStore::~TolvoStore() = default;
+TolvoStore::~TolvoStore() {
+    if (m_lastSavedConfig != m_config.get())
+        m_presetStore.saveConfig(m_config.get());
+}
+
+void TolvoStore::saveConfig(const TolvoConfig& config) {
+    m_presetStore.saveConfig(config);
+    m_lastSavedConfig = config;
+}
 
 void TolvoStore::subscribe() {
     const std::weak_ptr<TolvoStore> weakSelf = weak_from_this();
@@ -52,7 +60,7 @@ void TolvoStore::subscribe() {
                             .sink([weakSelf, &actor](const TolvoConfig& config) {
                                 actor.post([weakSelf, config] {
                                     if (const auto store = weakSelf.lock())
-                                        store->m_presetStore.saveConfig(config);
+                                        store->saveConfig(config);
                                 });
                             });
 

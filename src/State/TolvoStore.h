@@ -34,7 +34,9 @@ class PresetStore;
 //
 // Held by shared pointer: a running click loop holds the store, so the two live until the
 // loop ends; subscriptions and callbacks hold it weakly, so releasing it ends the
-// subscriptions but neither cancels a loop nor unregisters the shortcut.
+// subscriptions but neither cancels a loop nor unregisters the shortcut. A configuration
+// change still waiting for its debounced save is written when the store is released, so an
+// edit made just before the program ends is kept.
 class TolvoStore final : public std::enable_shared_from_this<TolvoStore> {
 public:
     static std::shared_ptr<TolvoStore> create(TolvoStoreDependencies dependencies);
@@ -81,6 +83,7 @@ private:
     explicit TolvoStore(TolvoStoreDependencies dependencies);
 
     void subscribe();
+    void saveConfig(const TolvoConfig& config);
     void applyHotkey(const std::optional<HotkeyCombo>& combo);
     void startLoop();
     static Task clickLoop(std::weak_ptr<TolvoStore> weakStore, TolvoConfig snapshot);
@@ -103,6 +106,8 @@ private:
     Published<TolvoConfig> m_config;
     Published<std::vector<Preset>> m_presets;
     Published<bool> m_hasAccessibilityPermission;
+    // What the debounced save last wrote, so that releasing the store writes only a change.
+    std::optional<TolvoConfig> m_lastSavedConfig;
 };
 
 } // namespace tolvo

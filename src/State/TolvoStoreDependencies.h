@@ -18,7 +18,9 @@ class Workspace;
 
 // What the store is built from: the application passes the real ports, tests their fakes.
 // Everything held by reference must outlive the store, and the main actor and the shortcut
-// manager must outlive every callback the store leaves with them.
+// manager must outlive every callback the store leaves with them. A click loop still running
+// holds the store until the loop ends, or until the main actor drops the loop's pending sleep;
+// stop() the store before taking the ports down.
 struct TolvoStoreDependencies {
     MainActor& mainActor;
     PresetStore& presetStore;

@@ -52,6 +52,63 @@ TEST_F(ClickLoopTest, CountsDownInTenthsThenRunsAndClicksAtOnce) {
     EXPECT_THAT(countdown, Pointwise(NearlyEqual(), expected));
 }
 
+// Names the fields that differ between two run states; "-" for a write of the same value.
+std::string changedFields(const TolvoRuntime& before, const TolvoRuntime& after) {
+    std::string names;
+    const auto note = [&names](bool changed, const char* name) {
+        if (!changed)
+            return;
+        if (!names.empty())
+            names += ",";
+        names += name;
+    };
+    note(before.status != after.status, "status");
+    note(before.clicksCompleted != after.clicksCompleted, "clicksCompleted");
+    note(before.clicksRemaining != after.clicksRemaining, "clicksRemaining");
+    note(before.startedAt != after.startedAt, "startedAt");
+    note(before.nextClickAt != after.nextClickAt, "nextClickAt");
+    note(before.countdownRemaining != after.countdownRemaining, "countdownRemaining");
+    note(before.errorMessage != after.errorMessage, "errorMessage");
+    note(before.stationaryWaitActive != after.stationaryWaitActive, "stationaryWaitActive");
+    return names.empty() ? "-" : names;
+}
+
+TEST_F(ClickLoopTest, WritesTheRunStateOneFieldAtATimeInItsOrder) {
+    auto config = runConfig(1.0, 2);
+    config.startDelaySeconds = 0.2;
+    config.requireStationaryMouse = true;
+    config.stationarySeconds = 0.1;
+    setConfig(config);
+    std::vector<std::string> writes;
+    TolvoRuntime previous = runtime();
+    const auto token = store->runtime().sink([&](const TolvoRuntime& run) {
+        writes.push_back(changedFields(previous, run));
+        previous = run;
+    });
+    writes.clear();
+    countNotifications();
+
+    store->start();
+    actor.advance(5s);
+
+    const std::vector<std::string> expected{
+        // start() replaces the run state whole.
+        "status,clicksRemaining,startedAt,countdownRemaining",
+        // Two countdown ticks (the first writes the same value), then the end of the delay.
+        "-", "countdownRemaining", "countdownRemaining", "status",
+        // The first pass: stillness wait, no schedule wait, the click's counters.
+        "stationaryWaitActive", "stationaryWaitActive", "clicksCompleted", "clicksRemaining",
+        // The second pass waits for its scheduled time.
+        "stationaryWaitActive", "stationaryWaitActive", "nextClickAt", "clicksCompleted",
+        "clicksRemaining",
+        // Completion; the remaining count was already 0.
+        "status", "nextClickAt", "-"};
+    EXPECT_EQ(writes, expected);
+    // The permission flag, then one notification for each write.
+    EXPECT_EQ(notifications, 1 + static_cast<int>(expected.size()));
+    EXPECT_THAT(clickTimes(), Pointwise(NearlyEqual(), std::vector<double>{0.36, 1.2}));
+}
+
 TEST_F(ClickLoopTest, NoDelayRunsAtOnceWithoutACountdown) {
     setConfig(runConfig(7.0, 5));
     store->start();
@@ -133,6 +190,7 @@ struct StillnessCase {
     double stillSeconds;
     double interval;
     std::vector<double> expectedClicks;
+    friend void PrintTo(const StillnessCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StillnessSchedule : public ClickLoopTest,
@@ -241,6 +299,7 @@ struct StopCase {
     bool stillness;
     std::chrono::milliseconds stopAt;
     std::size_t clicksBeforeStop;
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StopDuringAWait : public ClickLoopTest, public ::testing::WithParamInterface<StopCase> {};

@@ -279,21 +279,33 @@ TEST_F(StoreLifetimeTest, ALoopWhoseStoreIsGoneBeforeItsFirstStepEndsAtOnce) {
     EXPECT_EQ(actor.pendingCount(), 0u);
 }
 
-TEST_F(StoreLifetimeTest, ReleasingTheStoreDropsAPendingSaveAndKeepsTheShortcut) {
+TEST_F(StoreLifetimeTest, ReleasingTheStoreWritesAPendingSaveAndKeepsTheShortcut) {
     makeStore();
     actor.advance(1s);
     store->config().set(withHotkey(controlOptionC()));
     actor.runUntilIdle();
     defaults.writes.clear();
     store->config().set(&TolvoConfig::clickIntervalSeconds, 3.0);
+    store->config().set(&TolvoConfig::clickIntervalSeconds, 4.0);
     store.reset();
+    EXPECT_EQ(configWrites(), 1);
+    EXPECT_EQ(storedConfig().clickIntervalSeconds, 4.0);
 
     actor.advance(1s);
-    EXPECT_EQ(configWrites(), 0);
+    EXPECT_EQ(configWrites(), 1) << "the debounce ended with the store";
     EXPECT_EQ(hotkeyService.hotKeys.size(), 1u);
     hotkeyService.press(hotkeyService.requested.back().id);
     actor.runUntilIdle();
     EXPECT_EQ(actor.pendingCount(), 0u);
+}
+
+TEST_F(StoreLifetimeTest, ReleasingTheStoreWritesNothingWhenTheSettingsAreSaved) {
+    makeStore();
+    store->config().set(&TolvoConfig::clickIntervalSeconds, 3.0);
+    actor.advance(1s);
+    defaults.writes.clear();
+    store.reset();
+    EXPECT_EQ(configWrites(), 0);
 }
 
 TEST_F(StoreLifetimeTest, AShortcutPressCanStopALoopWhoseStoreWasReleased) {
