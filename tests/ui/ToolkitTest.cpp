@@ -1,3 +1,5 @@
+#include "Platform/Reactive/ObjectWillChange.h"
+#include "Platform/Reactive/Published.h"
 #include "Theme/Color.h"
 #include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Animation.h"
@@ -78,10 +80,14 @@ class CountingView : public ObservingWidget {
 public:
     int paints = 0;
     int refreshes = 0;
+    std::function<void()> onRefresh;
 
 protected:
     void refresh() override {
         ++refreshes;
+        if (onRefresh) {
+            onRefresh();
+        }
         ObservingWidget::refresh();
     }
     void paintEvent(QPaintEvent*) override { ++paints; }
@@ -421,6 +427,33 @@ private Q_SLOTS:
         source.notify();
         QTRY_COMPARE(view.refreshes, 2);
         QCOMPARE(view.refreshCount(), 2);
+    }
+
+    // Against the store's own kind of notification: it fires before the value changes, so the
+    // refresh, a turn later, reads the last value written.
+    void observingWidgetFollowsPublishedValues() {
+        ObjectWillChange willChange;
+        Published<Config> config(willChange, Config{});
+        CountingView view;
+        CountingView valueView;
+        std::vector<int> seen;
+        view.onRefresh = [&] { seen.push_back(config->count); };
+        view.observe(willChange);
+        valueView.observe(config);
+        // A published value hands its current value at once: one refresh already due.
+        QVERIFY(valueView.isRefreshPending());
+        QTRY_COMPARE(valueView.refreshes, 1);
+
+        for (int i = 1; i <= 100; ++i) {
+            config.set(&Config::count, i);
+        }
+        QCOMPARE(view.refreshes, 0);
+        QTRY_COMPARE(view.refreshes, 1);
+        QCOMPARE(seen, std::vector<int>{100});
+        QTRY_COMPARE(valueView.refreshes, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.refreshes, 1);
+        QCOMPARE(valueView.refreshes, 2);
     }
 
     void observingEndsWithTheView() {
