@@ -13,9 +13,10 @@
 namespace tolvo {
 
 // Gives a widget a soft shadow that may extend beyond its own rectangle, as a shadow does. A
-// widget cannot paint outside itself, so the shadow is painted on an ancestor (the "surface")
-// after the ancestor's own paint and before its children: the caster keeps its exact geometry
-// and layouts are unaffected. The surface is the nearest ancestor marked with markAsSurface(),
+// widget cannot paint outside itself, so the shadow is painted on an ancestor (the "surface"),
+// by a transparent layer kept below the surface's other children: over the surface's own
+// drawing, under everything else. The caster keeps its exact geometry and layouts are
+// unaffected. The surface is the nearest ancestor marked with markAsSurface(),
 // else the nearest scroll-area viewport (so scrolled-away shadows are clipped with their
 // casters), else the window. Widgets between the caster and the surface must not fill their
 // background, or they cover the shadow.

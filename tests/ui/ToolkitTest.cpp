@@ -17,6 +17,7 @@
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -288,6 +289,28 @@ private Q_SLOTS:
         QCOMPARE(shadow->surface(), column);
         shadow->setShadow(Shadow{Color::accentBlue(), 12, 0, 8});
         QCOMPARE(shadow->shadow().radius, 12.0);
+
+        // Inside a scroll area the viewport is the surface, so shadows scroll and clip with
+        // their casters.
+        QScrollArea scroll;
+        auto* content = new QWidget;
+        content->resize(300, 600);
+        scroll.setWidget(content);
+        caster->setParent(content);
+        QCOMPARE(shadow->surface(), scroll.viewport());
+    }
+
+    // The shadow layer takes no clicks: the surface under it gets them.
+    void shadowLayerIsTransparentToInput() {
+        QWidget window;
+        window.resize(200, 200);
+        auto* caster = new QWidget(&window);
+        caster->setGeometry(50, 50, 50, 50);
+        new DropShadow(caster, Shadow{Color::black(), 10, 0, 10});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.childAt(10, 10), nullptr);
+        QCOMPARE(window.childAt(60, 60), caster);
     }
 
     void plusLighterOnlyBrightens() {
