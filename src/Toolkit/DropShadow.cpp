@@ -94,11 +94,21 @@ DropShadow::~DropShadow() {
 }
 
 void DropShadow::setShadow(const Shadow& shadow) {
-    if (shadow == m_shadow) {
+    setTransition(shadow, shadow, 1);
+}
+
+void DropShadow::setTransition(const Shadow& from, const Shadow& to, qreal t) {
+    t = std::clamp<qreal>(t, 0, 1);
+    if (t >= 1 || from == to) {
+        t = 1;
+    }
+    if (to == m_shadow && t == m_fade && (t == 1 || from == m_fadeFrom)) {
         return;
     }
     const QRect before = areaOnSurface();
-    m_shadow = shadow;
+    m_shadow = to;
+    m_fadeFrom = from;
+    m_fade = t;
     repaintSurface(before.united(areaOnSurface()));
 }
 
@@ -121,17 +131,25 @@ QPainterPath DropShadow::shapeOnSurface() const {
 }
 
 QRect DropShadow::areaOnSurface() const {
-    const qreal reach = m_shadow.reach();
+    const qreal reach =
+        m_fade < 1 ? std::max(m_shadow.reach(), m_fadeFrom.reach()) : m_shadow.reach();
     return shapeOnSurface().boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 void DropShadow::paintOnSurface(QPainter& painter) const {
-    if (!m_surface || !m_caster->isVisibleTo(m_surface) || !m_shadow.isVisible()) {
+    if (!m_surface || !m_caster->isVisibleTo(m_surface)) {
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    ShadowPainter::paint(painter, shapeOnSurface(), m_shadow);
+    const QPainterPath shape = shapeOnSurface();
+    const qreal opacity = painter.opacity();
+    if (m_fade < 1) {
+        painter.setOpacity(opacity * (1 - m_fade));
+        ShadowPainter::paint(painter, shape, m_fadeFrom);
+    }
+    painter.setOpacity(opacity * m_fade);
+    ShadowPainter::paint(painter, shape, m_shadow);
     painter.restore();
 }
 

@@ -37,6 +37,9 @@ public:
 
     const Shadow& shadow() const { return m_shadow; }
     void setShadow(const Shadow& shadow);
+    // A shadow part way (`t` 0 to 1) from one look to another, for animated hover and active
+    // changes: the two cached shadows cross-fade, so no frame of the animation renders a blur.
+    void setTransition(const Shadow& from, const Shadow& to, qreal t);
 
     QWidget* caster() const { return m_caster; }
     QWidget* surface() const { return m_surface; }
@@ -64,6 +67,8 @@ private:
     // The caster's ancestors below the surface: their moves move the shadow too.
     std::vector<QPointer<QWidget>> m_chain;
     Shadow m_shadow;
+    Shadow m_fadeFrom;
+    qreal m_fade = 1; // 1: m_shadow alone
     ShapeFunction m_shape;
     QRect m_lastArea;
 };

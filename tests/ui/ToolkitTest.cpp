@@ -300,6 +300,40 @@ private Q_SLOTS:
         QCOMPARE(shadow->surface(), scroll.viewport());
     }
 
+    // An animated change of shadow cross-fades two cached images: no frame renders a blur.
+    void shadowTransitionReusesTheCache() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* caster = new QWidget(&window);
+        caster->setGeometry(50, 50, 200, 50);
+        const Shadow rest{Color::accentBlue(), 12, 0, 8};
+        const Shadow hover{Color::opacity(Color::accentBlue(), 0.5), 18, 0, 8};
+        auto* shadow = new DropShadow(caster, rest);
+        const auto blueBelow = [&] {
+            QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            window.render(&image, {}, {}, QWidget::DrawChildren);
+            return qBlue(image.pixel(150, 112));
+        };
+        const int restBlue = blueBelow();
+        shadow->setShadow(hover);
+        const int hoverBlue = blueBelow();
+        const int renders = ShadowPainter::renderCount();
+        std::vector<int> steps;
+        for (qreal t : {0.25, 0.5, 0.75}) {
+            shadow->setTransition(rest, hover, t);
+            steps.push_back(blueBelow());
+        }
+        QCOMPARE(ShadowPainter::renderCount(), renders);
+        QVERIFY(restBlue != hoverBlue);
+        const int low = std::min(restBlue, hoverBlue);
+        const int high = std::max(restBlue, hoverBlue);
+        for (int blue : steps) {
+            QVERIFY(blue >= low - 1 && blue <= high + 1);
+        }
+        QVERIFY(std::abs(steps[1] - (restBlue + hoverBlue) / 2) <= 3);
+    }
+
     // The shadow layer takes no clicks: the surface under it gets them.
     void shadowLayerIsTransparentToInput() {
         QWidget window;
