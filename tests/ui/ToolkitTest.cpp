@@ -12,7 +12,9 @@
 #include "Toolkit/ObservingWidget.h"
 #include "Toolkit/OpacityTransition.h"
 #include "Toolkit/ShadowPainter.h"
+#include "Toolkit/Sheet.h"
 
+#include <QDialog>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
 #include <QImage>
@@ -511,6 +513,59 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(view.refreshes, 1);
         QCOMPARE(valueView.refreshes, 2);
+    }
+
+    void sheetFollowsItsFlag() {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        bool presented = false;
+        int writes = 0;
+        int made = 0;
+        Sheet sheet(&window,
+                    Binding<bool>([&] { return presented; },
+                                  [&](bool value) {
+                                      presented = value;
+                                      ++writes;
+                                  }),
+                    [&] {
+                        ++made;
+                        auto* content = new QWidget;
+                        content->setFixedSize(380, 120);
+                        return content;
+                    });
+        sheet.sync();
+        QVERIFY(!sheet.isOpen());
+
+        presented = true;
+        sheet.sync();
+        QVERIFY(sheet.isOpen());
+        QCOMPARE(made, 1);
+        sheet.sync();
+        QCOMPARE(made, 1);
+
+        // Escape dismisses it, and the flag follows, once.
+        QTest::keyClick(sheet.dialog(), Qt::Key_Escape);
+        QVERIFY(!sheet.isOpen());
+        QCOMPARE(presented, false);
+        QCOMPARE(writes, 1);
+
+        // Presented again: fresh content. The owner clearing the flag closes it without a
+        // write of its own.
+        presented = true;
+        sheet.sync();
+        QVERIFY(sheet.isOpen());
+        QCOMPARE(made, 2);
+        presented = false;
+        sheet.sync();
+        QVERIFY(!sheet.isOpen());
+        QCOMPARE(writes, 1);
+
+        presented = true;
+        sheet.sync();
+        sheet.dismiss();
+        QCOMPARE(presented, false);
+        QCOMPARE(writes, 2);
     }
 
     void observingEndsWithTheView() {
