@@ -13,6 +13,7 @@
 #include "Toolkit/OpacityTransition.h"
 #include "Toolkit/ShadowPainter.h"
 
+#include <QDialog>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
 #include <QImage>
