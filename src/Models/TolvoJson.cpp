@@ -25,8 +25,6 @@ constexpr int maxNestingDepth = 64;
 // to spare (about 285 years either side).
 constexpr double maxDateSeconds = 9.0e9;
 
-// --- Encoding -------------------------------------------------------------------------------
-
 double finite(double value, const char* key) {
     if (!std::isfinite(value))
         throw EncodingError(std::string(key) + " is not a finite number");
@@ -80,8 +78,6 @@ std::string dump(const J& value, int indent = -1) {
         throw EncodingError(error.what());
     }
 }
-
-// --- Decoding -------------------------------------------------------------------------------
 
 [[noreturn]] void fail(const std::string& what) {
     throw DecodingError(what);

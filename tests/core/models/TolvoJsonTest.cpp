@@ -42,8 +42,6 @@ std::vector<std::string> keysOf(const OrderedJson& object) {
     return keys;
 }
 
-// --- Encoding -------------------------------------------------------------------------------
-
 TEST(ConfigEncoding, DefaultIsCompactInFieldOrderWithoutHotkey) {
     EXPECT_EQ(encodeJson(TolvoConfig{}), defaultConfigJson);
 }
@@ -151,8 +149,6 @@ TEST(HotkeyCoding, TakesTheStoredDisplayAsItIs) {
               (HotkeyCombo{0, 0, "anything"}));
 }
 
-// --- Decoding: what a stored configuration may look like -------------------------------------
-
 struct AcceptCase {
     const char* name;
     std::function<void(OrderedJson&)> change;
@@ -255,8 +251,6 @@ TEST(ConfigDecoding, TinyIntervalDecodesThenFailsValidation) {
     EXPECT_EQ(decodeTolvoConfig(json.dump()).validationError(),
               "Click interval must be between 0.01 and 3600.0 seconds.");
 }
-
-// --- Decoding: what fails the whole configuration --------------------------------------------
 
 struct RejectCase {
     const char* name;
@@ -361,8 +355,6 @@ INSTANTIATE_TEST_SUITE_P(
                  replaced(defaultConfigJson, "100", "99999999999999999999999")}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// --- Presets --------------------------------------------------------------------------------
-
 Preset samplePreset() {
     TolvoConfig config = everyFieldSet();
     return Preset{*Uuid::fromString("0f1e2d3c-4b5a-4978-8796-a5b4c3d2e1f0"), "Mine \u2014 fast",
@@ -455,8 +447,6 @@ TEST(PresetCoding, ListMustBeAnArray) {
     EXPECT_THROW(decodePresets("null"), DecodingError);
     EXPECT_THROW(decodePresets("[1]"), DecodingError);
 }
-
-// --- Hostile input ----------------------------------------------------------------------------
 
 TEST(HostileJson, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     const std::size_t depth = 100000;
