@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tolvo {
+
+// Whole numbers without decimals ("2", "-2"), everything else with two ("1.50", "4.00" for
+// 3.999, "nan"); full stop as decimal separator whatever the process locale; no unit.
+QString formatSeconds(double seconds);
+
+// "1 click every 2.00 seconds"; singular "second" within 0.005 of 1.
+QString formatInterval(double seconds);
+
+} // namespace tolvo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tolvo {
+
+// Base of the views that follow an observable source (the store or one of its published
+// values). A change notification only schedules a refresh for the next turn of the event loop:
+// notifications arrive before the new value is in place, and a run clicking 100 times a second
+// must not repaint 100 times a second. However many notifications come in one turn, refresh()
+// runs once.
+//
+// A source is anything with `subscribe(callback)` returning a token whose destruction ends the
+// subscription (a Cancellable).
+class ObservingWidget : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ObservingWidget)
+
+public:
+    explicit ObservingWidget(QWidget* parent = nullptr);
+    ~ObservingWidget() override;
+
+    template <typename Source>
+    void observe(Source& source) {
+        auto token = source.subscribe([this](auto&&...) { scheduleRefresh(); });
+        m_subscriptions.push_back(
+            std::make_unique<Subscription<decltype(token)>>(std::move(token)));
+    }
+    // Ends every subscription.
+    void stopObserving();
+
+    // Asks for one refresh on the next turn; further calls before it runs are absorbed.
+    void scheduleRefresh();
+    bool isRefreshPending() const { return m_refreshPending; }
+
+    // How many refreshes have run; for tests.
+    int refreshCount() const { return m_refreshCount; }
+
+protected:
+    // Brings the view up to date with its source. The default repaints; views that show or hide
+    // children override it (and call the base to repaint).
+    virtual void refresh();
+
+private:
+    struct AnySubscription {
+        virtual ~AnySubscription() = default;
+    };
+    template <typename Token>
+    struct Subscription final : AnySubscription {
+        explicit Subscription(Token t)
+            : token(std::move(t)) {}
+        Token token;
+    };
+
+    void runRefresh();
+
+    std::vector<std::unique_ptr<AnySubscription>> m_subscriptions;
+    bool m_refreshPending = false;
+    int m_refreshCount = 0;
+};
+
+} // namespace tolvo
