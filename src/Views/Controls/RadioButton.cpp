@@ -2,6 +2,7 @@
 
 #include "Toolkit/ContinuousCorners.h"
 #include "Views/Controls/ControlPainting.h"
+#include "Views/Controls/RadioAccessibility.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -28,12 +29,12 @@ RadioButton::RadioButton(bool isSelected, QString label, std::function<void()> a
     : QAbstractButton(parent)
     , m_action(std::move(action))
     , m_isSelected(isSelected) {
+    // Before anything that makes Qt build the accessible interface, which it then keeps.
+    presentAsRadioButton(this);
     setText(label);
     setAccessibleName(label);
-    // Checkable and exclusive, so assistive technology announces a radio button; the checked
-    // state only mirrors what the caller selects.
+    // The checked state only mirrors what the caller selects, for assistive technology.
     setCheckable(true);
-    setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setChecked(isSelected);
@@ -47,14 +48,7 @@ RadioButton::RadioButton(bool isSelected, QString label, std::function<void()> a
 
 void RadioButton::setSelected(bool selected) {
     m_isSelected = selected;
-    // An exclusive button cannot be unchecked directly; the sibling's check takes it off.
-    if (selected || !isChecked()) {
-        setChecked(selected);
-    } else {
-        setAutoExclusive(false);
-        setChecked(false);
-        setAutoExclusive(true);
-    }
+    setChecked(selected);
     update();
 }
 

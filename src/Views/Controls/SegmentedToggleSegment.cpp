@@ -1,6 +1,7 @@
 #include "Views/Controls/SegmentedToggleSegment.h"
 
 #include "Views/Controls/ControlPainting.h"
+#include "Views/Controls/RadioAccessibility.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -25,6 +26,8 @@ SegmentedToggleSegment::SegmentedToggleSegment(QString label, std::function<qrea
                                                QWidget* parent)
     : QAbstractButton(parent)
     , m_selectedAmount(std::move(selectedAmount)) {
+    // Before anything that makes Qt build the accessible interface, which it then keeps.
+    presentAsRadioButton(this);
     setText(label);
     setAccessibleName(label);
     setCheckable(true);
