@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace tolvo {
@@ -22,10 +23,10 @@ public:
     void set(T value) const { m_set(std::move(value)); }
 
     // A binding to one field of the bound record: a write reads the record, changes the field
-    // and assigns the whole record back, so observers of the record see one change. (`Record`
-    // keeps the member pointer type unformed until used, so Binding<bool> stays valid.)
+    // and assigns the whole record back, so observers of the record see one change.
     template <typename Field, typename Record = T>
-    Binding<Field> field(Field Record::*member) const {
+    requires std::is_class_v<Record> Binding<Field> field(Field Record::*member)
+    const {
         return Binding<Field>([get = m_get, member] { return get().*member; },
                               [get = m_get, set = m_set, member](Field value) {
                                   T record = get();

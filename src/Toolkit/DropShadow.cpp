@@ -2,6 +2,7 @@
 
 #include "Toolkit/ShadowPainter.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,16 @@ namespace tolvo {
 namespace {
 
 const QString surfaceName = QStringLiteral("tolvo.shadowSurface");
+const char* const surfaceMark = "tolvoShadowSurface";
+
+bool isSurface(const QWidget* widget) {
+    if (widget->isWindow() || widget->property(surfaceMark).toBool()) {
+        return true;
+    }
+    const QWidget* parent = widget->parentWidget();
+    return parent && qobject_cast<const QAbstractScrollArea*>(parent) &&
+           static_cast<const QAbstractScrollArea*>(parent)->viewport() == widget;
+}
 
 // One per surface widget: lets the surface paint itself, then paints the shadows of its
 // shadowed children over that, before Qt paints the children themselves.
@@ -89,6 +100,10 @@ void DropShadow::setShadow(const Shadow& shadow) {
     repaintSurface(before.united(areaOnSurface()));
 }
 
+void DropShadow::markAsSurface(QWidget* widget) {
+    widget->setProperty(surfaceMark, true);
+}
+
 QPainterPath DropShadow::shapeOnSurface() const {
     const QRectF local(QPointF(0, 0), QSizeF(m_caster->size()));
     QPainterPath path;
@@ -97,7 +112,10 @@ QPainterPath DropShadow::shapeOnSurface() const {
     } else {
         path.addRect(local);
     }
-    return path.translated(QPointF(m_caster->pos()));
+    if (!m_surface) {
+        return path;
+    }
+    return path.translated(QPointF(m_caster->mapTo(m_surface, QPoint(0, 0))));
 }
 
 QRect DropShadow::areaOnSurface() const {
@@ -116,34 +134,61 @@ void DropShadow::paintOnSurface(QPainter& painter) const {
 }
 
 bool DropShadow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_caster) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (m_surface) {
             repaintSurface(m_lastArea.united(areaOnSurface()));
-            break;
-        case QEvent::ParentChange:
-            detachFromSurface();
-            attachToSurface();
-            break;
-        default:
-            break;
         }
+        break;
+    case QEvent::ParentChange:
+        // The caster or one of its ancestors moved to another parent: find the surface anew.
+        Q_UNUSED(watched);
+        detachFromSurface();
+        attachToSurface();
+        break;
+    default:
+        break;
     }
     return false;
 }
 
 void DropShadow::attachToSurface() {
-    m_surface = m_caster->parentWidget();
+    for (QWidget* ancestor = m_caster->parentWidget(); ancestor;
+         ancestor = ancestor->parentWidget()) {
+        if (isSurface(ancestor)) {
+            m_surface = ancestor;
+            break;
+        }
+        ancestor->installEventFilter(this);
+        m_chain.emplace_back(ancestor);
+    }
     if (m_surface) {
+        // The surface itself may be put into a larger window later.
+        m_surface->installEventFilter(this);
+        m_chain.emplace_back(m_surface.data());
         ShadowSurface::of(m_surface, true)->add(this);
         repaintSurface(areaOnSurface());
+    } else {
+        // Not in a window yet: wait for the ancestor that will be reparented.
+        m_chain.clear();
+        for (QWidget* ancestor = m_caster->parentWidget(); ancestor;
+             ancestor = ancestor->parentWidget()) {
+            ancestor->installEventFilter(this);
+            m_chain.emplace_back(ancestor);
+        }
     }
 }
 
 void DropShadow::detachFromSurface() {
+    for (const QPointer<QWidget>& ancestor : m_chain) {
+        if (ancestor) {
+            ancestor->removeEventFilter(this);
+        }
+    }
+    m_chain.clear();
     if (!m_surface) {
         return;
     }

@@ -8,14 +8,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace tolvo {
 
 // Gives a widget a soft shadow that may extend beyond its own rectangle, as a shadow does. A
-// widget cannot paint outside itself, so the shadow is painted on the widget's parent (the
-// "surface") after the parent's own paint and before the children: the caster keeps its exact
-// geometry and layouts are unaffected. Keep some room around shadowed widgets in the parent,
-// since the parent's edge clips the shadow.
+// widget cannot paint outside itself, so the shadow is painted on an ancestor (the "surface")
+// after the ancestor's own paint and before its children: the caster keeps its exact geometry
+// and layouts are unaffected. The surface is the nearest ancestor marked with markAsSurface(),
+// else the nearest scroll-area viewport (so scrolled-away shadows are clipped with their
+// casters), else the window. Widgets between the caster and the surface must not fill their
+// background, or they cover the shadow.
 //
 // The caster owns the DropShadow (it is a child of the caster). Changing the style repaints
 // only the shadow's area of the surface.
@@ -35,6 +38,10 @@ public:
     void setShadow(const Shadow& shadow);
 
     QWidget* caster() const { return m_caster; }
+    QWidget* surface() const { return m_surface; }
+
+    // Makes `widget` the surface of the shadows cast inside it.
+    static void markAsSurface(QWidget* widget);
 
     // The caster's shape in the surface's coordinates and the area the shadow covers there.
     QPainterPath shapeOnSurface() const;
@@ -53,6 +60,8 @@ private:
 
     QWidget* m_caster;
     QPointer<QWidget> m_surface;
+    // The caster's ancestors below the surface: their moves move the shadow too.
+    std::vector<QPointer<QWidget>> m_chain;
     Shadow m_shadow;
     ShapeFunction m_shape;
     QRect m_lastArea;
