@@ -58,23 +58,25 @@ ActionButton::ActionButton(QString title, QString systemImage, std::function<voi
 
 ActionButton::~ActionButton() = default;
 
-void ActionButton::setDisabled(bool disabled) {
-    if (disabled == !isEnabled())
-        return;
-    // The hover flag is left alone: only the hover callback writes it.
-    setEnabled(!disabled);
-    followDisabled();
-}
-
 qreal ActionButton::targetOpacity() const {
     return isEnabled() ? 1.0 : disabledOpacity;
 }
 
-void ActionButton::followDisabled(double seconds) {
-    if (seconds > 0)
-        m_opacity->set(targetOpacity(), Animation::easeInOut(seconds));
-    else
-        m_opacity->set(targetOpacity());
+void ActionButton::setDisabledAnimated(bool disabled, double seconds) {
+    m_opacitySeconds = seconds;
+    setEnabled(!disabled);
+    m_opacitySeconds = 0;
+}
+
+void ActionButton::changeEvent(QEvent* event) {
+    // The hover flag is left alone: only the hover callback writes it.
+    if (event->type() == QEvent::EnabledChange) {
+        if (m_opacitySeconds > 0)
+            m_opacity->set(targetOpacity(), Animation::easeInOut(m_opacitySeconds));
+        else
+            m_opacity->set(targetOpacity());
+    }
+    QAbstractButton::changeEvent(event);
 }
 
 qreal ActionButton::hoverProgress() const {

@@ -22,8 +22,6 @@ public:
 
     bool isHovering() const { return m_hovering; }
     bool isDisabled() const { return !isEnabled(); }
-    // A change of `disabled` alone is not animated.
-    void setDisabled(bool disabled);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,8 +42,9 @@ protected:
     qreal contentOpacity() const;
     // The opacity that `disabled` calls for.
     qreal targetOpacity() const;
-    // Moves the opacity to what `disabled` calls for, at once or over `seconds`.
-    void followDisabled(double seconds = 0);
+    // Changes `disabled` with its opacity change animated over `seconds`; a change of
+    // `disabled` alone (setEnabled, setDisabled) is not animated.
+    void setDisabledAnimated(bool disabled, double seconds);
 
     void paintLabel(QPainter& painter, const QColor& color) const;
     void paintFocusRing(QPainter& painter) const;
@@ -57,6 +56,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -71,6 +71,7 @@ private:
     DropShadow* m_shadow = nullptr;
     bool m_hovering = false;
     bool m_keyboardFocus = false;
+    double m_opacitySeconds = 0;
 };
 
 } // namespace tolvo

@@ -80,7 +80,10 @@ void NumberField<T>::adjust(int direction) {
             sum = amount > 0 ? m_range.upperBound : m_range.lowerBound;
         m_value.set(clamp(sum));
     } else {
-        m_value.set(clamp(current + amount));
+        // A stored not-a-number stays unstepped rather than be written back.
+        const T sum = current + amount;
+        if (isUsable(sum))
+            m_value.set(clamp(sum));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -221,6 +222,15 @@ void NumberFieldBase::paintEvent(QPaintEvent*) {
     const QColor pending = Color::opacity(Color::accentBlue(), 0.6);
     paintFieldChrome(painter, QRectF(rect()), Radius::field, Color::fieldFill(),
                      Color::mix(rest, pending, m_pendingLook->value()));
+}
+
+void NumberFieldBase::showEvent(QShowEvent* event) {
+    // Coming on screen shows the stored value; a window being restored is not coming on screen.
+    if (!event->spontaneous()) {
+        takeValueChange();
+        setText(currentText());
+    }
+    QWidget::showEvent(event);
 }
 
 void NumberFieldBase::changeEvent(QEvent* event) {

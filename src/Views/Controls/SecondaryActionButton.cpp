@@ -41,8 +41,7 @@ void SecondaryActionButton::setState(bool disabled, bool active) {
     }
     // Everything that changes with `active` animates with it, the opacity included.
     m_active = active;
-    setEnabled(!disabled);
-    followDisabled(activeSeconds);
+    setDisabledAnimated(disabled, activeSeconds);
     m_activeProgress->set(active ? 1 : 0, Animation::easeInOut(activeSeconds));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -54,6 +55,15 @@ QSize SegmentedToggleSegment::sizeHint() const {
 
 QSize SegmentedToggleSegment::minimumSizeHint() const {
     return {0, sizeHint().height()};
+}
+
+void SegmentedToggleSegment::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void SegmentedToggleSegment::focusInEvent(QFocusEvent* event) {

@@ -381,6 +381,14 @@ void NumberFieldTest::steppersDiscardAPendingEditAndStopAtTheBounds() {
     QTest::mouseClick(h.field->downButton(), Qt::LeftButton);
     QCOMPARE(h.value, 0.01);
 
+    // A not-a-number that got into the value elsewhere is never stepped and written back.
+    h.value = std::numeric_limits<double>::quiet_NaN();
+    h.field->refresh();
+    const int writesBefore = h.writes;
+    QTest::mouseClick(h.field->upButton(), Qt::LeftButton);
+    QCOMPARE(h.writes, writesBefore);
+
+    // The sum of a value near the 64-bit end and a step does not wrap around.
     Harness<std::int64_t> integer(std::numeric_limits<std::int64_t>::max() - 1,
                                   {0, std::numeric_limits<std::int64_t>::max()},
                                   NumberFieldOptions<std::int64_t>{{}, {}, 10, {}, false});
