@@ -198,11 +198,14 @@ void HotkeyRecorderTest::modifierComboBecomesTheShortcut() {
 void HotkeyRecorderTest::shortcutOfTheWindowDoesNotFireWhileRecording() {
     Harness h(std::nullopt);
     QVERIFY(QTest::qWaitForWindowActive(&h.window));
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_A), &h.window);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), &h.window);
     QSignalSpy fired(shortcut, &QShortcut::activated);
+    // Through the window, as the window system delivers keys, so the shortcut map sees them.
+    QTest::keyClick(h.window.windowHandle(), Qt::Key_F5);
+    QCOMPARE(fired.count(), 1);
     h.clickField();
-    QTest::keyClick(h.other, Qt::Key_A);
-    QCOMPARE(fired.count(), 0);
+    QTest::keyClick(h.window.windowHandle(), Qt::Key_F5);
+    QCOMPARE(fired.count(), 1);
     QVERIFY(h.recorder->isRecording());
 }
 
