@@ -33,7 +33,6 @@ ActionButton::ActionButton(QString title, QString systemImage, std::function<voi
     setText(title);
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_action)

@@ -21,7 +21,6 @@ HotkeyClearButton::HotkeyClearButton(QWidget* parent)
     setToolTip(tr("Clear hotkey"));
     setAccessibleName(tr("Clear hotkey"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -15,7 +15,6 @@ HotkeyRecorderField::HotkeyRecorderField(QWidget* parent)
     : QAbstractButton(parent) {
     setAccessibleName(tr("Start/stop shortcut"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -47,7 +47,6 @@ MouseButtonSelect::MouseButtonSelect(Binding<MouseButton> selection, QWidget* pa
     , m_selection(std::move(selection)) {
     setAccessibleName(tr("Mouse button"));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     m_menu = new QMenu(this);

@@ -28,7 +28,6 @@ NumberFieldUpdateButton::NumberFieldUpdateButton(QWidget* parent)
     setAccessibleName(label());
     // Return in the text field commits the same way; a click here leaves the focus there.
     setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -62,7 +62,9 @@ void SecondaryActionButton::paintEvent(QPaintEvent*) {
     const QRectF shape(rect());
     // The quiet fill (lighter while hovered) cross-fades into the red gradient.
     const QColor quiet = Color::mix(Color::fieldFill(), Color::cardFillHover(), hover);
-    paintFieldChrome(painter, shape, Radius::button, quiet, Color::clear(), 0);
+    if (active < 1)
+        paintFieldChrome(painter, shape, Radius::button, Color::opacity(quiet, 1 - active),
+                         Color::clear(), 0);
     if (active > 0) {
         QLinearGradient red(0, 0, 0, height());
         red.setColorAt(0, Color::opacity(Color::statusError(), active));

@@ -33,7 +33,6 @@ SegmentedToggleSegment::SegmentedToggleSegment(QString label, std::function<qrea
     setAccessibleName(label);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     // Both halves share the row equally whatever their texts.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }

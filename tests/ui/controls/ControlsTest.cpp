@@ -1,4 +1,5 @@
 #include "Models/MouseButton.h"
+#include "Theme/Color.h"
 #include "Toolkit/Font.h"
 #include "Views/Controls/Checkbox.h"
 #include "Views/Controls/MouseButtonSelect.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -50,6 +52,27 @@ void hover(QWidget* widget, bool inside) {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(widget, &leave);
     }
+}
+
+// The colour at `point` of the widget drawn over opaque black at scale 1.
+QColor colourAt(QWidget* widget, QPoint point) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    widget->render(&image, {}, {}, QWidget::DrawChildren);
+    return image.pixelColor(point);
+}
+
+// `color` at its opacity over black, as the pixel shows it.
+QColor overBlack(const QColor& color) {
+    const float a = color.alphaF();
+    return QColor::fromRgbF(color.redF() * a, color.greenF() * a, color.blueF() * a);
+}
+
+bool near(const QColor& actual, const QColor& expected) {
+    constexpr int tolerance = 4;
+    return qAbs(actual.red() - expected.red()) <= tolerance &&
+           qAbs(actual.green() - expected.green()) <= tolerance &&
+           qAbs(actual.blue() - expected.blue()) <= tolerance;
 }
 
 // A window of a fixed width holding the widget under test, shown.
@@ -102,6 +125,7 @@ private Q_SLOTS:
     void mouseButtonMenuListsThreeRowsAndWrites();
 
     void controlsHaveAccessibleNamesAndRoles();
+    void controlsDrawTheirStateColours();
 };
 
 void ControlsTest::checkboxFlipsOnAClickAnywhereOnTheRow_data() {
@@ -405,6 +429,46 @@ void ControlsTest::controlsHaveAccessibleNamesAndRoles() {
     check(radio, QAccessible::RadioButton, QStringLiteral("R"));
     check(toggle->rightSegment(), QAccessible::RadioButton, QStringLiteral("Right"));
     check(select, QAccessible::Button, QStringLiteral("Mouse button"));
+}
+
+void ControlsTest::controlsDrawTheirStateColours() {
+    Host host;
+    bool on = true;
+    bool off = false;
+    auto* checked = host.add(new Checkbox(
+        Binding<bool>([&] { return on; }, [&](bool next) { on = next; }), QStringLiteral("On")));
+    auto* unchecked = host.add(new Checkbox(
+        Binding<bool>([&] { return off; }, [&](bool next) { off = next; }), QStringLiteral("Off")));
+    auto* selected = host.add(new RadioButton(true, QStringLiteral("Selected"), [] {}));
+    auto* unselected = host.add(new RadioButton(false, QStringLiteral("Not selected"), [] {}));
+    bool left = true;
+    auto* toggle = host.add(
+        new SegmentedToggle(QStringLiteral("L"), QStringLiteral("R"),
+                            Binding<bool>([&] { return left; }, [&](bool next) { left = next; })));
+    auto* stop = host.add(new SecondaryActionButton(
+        QStringLiteral("Stop"), QStringLiteral("stop.fill"), [] {}, false, true));
+    auto* idleStop = host.add(
+        new SecondaryActionButton(QStringLiteral("Stop"), QStringLiteral("stop.fill"), [] {}));
+    host.show();
+
+    const auto middleLeft = [](QWidget* row, int x) { return QPoint(x, row->height() / 2); };
+    // The box: accent fill while on (beside the tick), field fill while off.
+    QVERIFY(near(colourAt(checked, middleLeft(checked, 3)), Color::accentBlue()));
+    QVERIFY(near(colourAt(unchecked, middleLeft(unchecked, 3)), Color::fieldFill()));
+    // The selected marker is a 5-point accent ring around a dark centre.
+    QVERIFY(near(colourAt(selected, middleLeft(selected, 3)), Color::accentBlue()));
+    QVERIFY(near(colourAt(selected, middleLeft(selected, 9)), Color::fieldFill()));
+    QVERIFY(near(colourAt(unselected, middleLeft(unselected, 5)), Color::fieldFill()));
+    // Selected segment: the soft accent tint; the other: the field fill.
+    QVERIFY(
+        near(colourAt(toggle->leftSegment(), QPoint(6, 19)), overBlack(Color::accentBlueSoft())));
+    QVERIFY(near(colourAt(toggle->rightSegment(), QPoint(6, 19)), Color::fieldFill()));
+    // The active secondary button: red at the top fading to 78 % at the bottom, over what is
+    // behind it.
+    QVERIFY(near(colourAt(stop, QPoint(30, 2)), Color::statusError()));
+    QVERIFY(near(colourAt(stop, QPoint(30, stop->height() / 2)),
+                 overBlack(Color::opacity(Color::statusError(), 0.89))));
+    QVERIFY(near(colourAt(idleStop, QPoint(8, idleStop->height() / 2)), Color::fieldFill()));
 }
 
 } // namespace tolvo
