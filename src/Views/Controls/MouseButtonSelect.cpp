@@ -65,10 +65,11 @@ MouseButtonSelect::MouseButtonSelect(Binding<MouseButton> selection, QWidget* pa
             m_menu->addAction(symbolIcon(icon(button), Color::textPrimary()), nameOf(button));
         connect(row, &QAction::triggered, this, [this, button] {
             m_selection.set(button);
-            update();
+            refresh();
         });
     }
     connect(this, &QAbstractButton::clicked, this, &MouseButtonSelect::openMenu);
+    refresh();
 }
 
 QString MouseButtonSelect::icon(MouseButton button) {
@@ -84,6 +85,8 @@ QString MouseButtonSelect::icon(MouseButton button) {
 }
 
 void MouseButtonSelect::refresh() {
+    // Assistive technology reads the current choice beside the control's name.
+    setAccessibleDescription(nameOf(m_selection.get()));
     update();
 }
 

@@ -35,7 +35,6 @@ NumberFieldBase::NumberFieldBase(MainActor& mainActor, const std::optional<QStri
                                  const QString& placeholder, bool hasStep, QWidget* parent)
     : QWidget(parent)
     , m_actor(mainActor) {
-    setAttribute(Qt::WA_Hover, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout(this);
@@ -208,10 +207,6 @@ void NumberFieldBase::applyEnabledLook() {
 
 QSize NumberFieldBase::sizeHint() const {
     return QWidget::sizeHint().expandedTo(QSize(120, 0));
-}
-
-QSize NumberFieldBase::minimumSizeHint() const {
-    return QWidget::minimumSizeHint();
 }
 
 void NumberFieldBase::paintEvent(QPaintEvent*) {

@@ -45,7 +45,6 @@ public:
     NumberFieldUpdateButton* updateButton() const { return m_updateButton; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     NumberFieldBase(MainActor& mainActor, const std::optional<QString>& suffix,

@@ -1,9 +1,7 @@
 #include "Views/Controls/NumberText.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -49,7 +47,6 @@ std::optional<double> parseNumber<double>(const QString& text) {
     if (first == ' ' || (first >= '\t' && first <= '\r'))
         return std::nullopt;
     char* end = nullptr;
-    errno = 0;
     const double value = strtod_l(bytes.c_str(), &end, cLocale());
     if (end != bytes.c_str() + bytes.size())
         return std::nullopt;

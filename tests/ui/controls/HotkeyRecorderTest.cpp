@@ -130,20 +130,23 @@ void HotkeyRecorderTest::idleStatesShowTheShortcutOrThePrompt() {
 void HotkeyRecorderTest::escapeCancelsWithAnyModifiers_data() {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<quint32>("nativeModifiers");
-    QTest::newRow("Escape") << 0 << 0u;
-    QTest::newRow("command-Escape") << int(Qt::MetaModifier) << xMod4Mask;
+    QTest::addColumn<quint32>("scanCode");
+    QTest::newRow("Escape") << 0 << 0u << xEscape;
+    QTest::newRow("command-Escape") << int(Qt::MetaModifier) << xMod4Mask << xEscape;
     QTest::newRow("control-shift-Escape")
-        << int(Qt::ControlModifier | Qt::ShiftModifier) << (xControlMask | xShiftMask);
+        << int(Qt::ControlModifier | Qt::ShiftModifier) << (xControlMask | xShiftMask) << xEscape;
+    QTest::newRow("Escape without a known key position")
+        << int(Qt::ControlModifier) << xControlMask << 0u;
 }
 
 void HotkeyRecorderTest::escapeCancelsWithAnyModifiers() {
     QFETCH(int, modifiers);
     QFETCH(quint32, nativeModifiers);
+    QFETCH(quint32, scanCode);
     Harness h(existingCombo());
     h.clickField();
-    const bool accepted = h.press(Key{Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), xEscape,
-                                      nativeModifiers, QStringLiteral("\x1b")});
-    Q_UNUSED(accepted);
+    h.press(Key{Qt::Key_Escape, Qt::KeyboardModifiers(modifiers), scanCode, nativeModifiers,
+                QStringLiteral("\x1b")});
     QVERIFY(!h.recorder->isRecording());
     QVERIFY(!h.recorder->hasKeyFilter());
     QCOMPARE(h.combo, std::optional(existingCombo()));
