@@ -5,6 +5,14 @@ namespace tolvo {
 VirtualMainActor::VirtualMainActor(Date wallStart)
     : m_wallStart(wallStart) {}
 
+VirtualMainActor::~VirtualMainActor() {
+    while (!m_jobs.empty()) {
+        auto node = m_jobs.extract(m_jobs.begin());
+        m_timers.erase(node.key().sequence);
+        // The job is destroyed here, with the maps whole.
+    }
+}
+
 Date VirtualMainActor::defaultWallStart() {
     return Date(std::chrono::seconds(1767225600));
 }

@@ -16,6 +16,10 @@ class VirtualMainActor final : public MainActor {
 public:
     // The wall clock starts at 2026-01-01 00:00:00 UTC unless told otherwise.
     explicit VirtualMainActor(Date wallStart = defaultWallStart());
+    // Drops pending jobs one by one, so what a job releases may still cancel or post.
+    ~VirtualMainActor() override;
+    VirtualMainActor(const VirtualMainActor&) = delete;
+    VirtualMainActor& operator=(const VirtualMainActor&) = delete;
 
     void post(Job job) override;
     TimerId runAfter(std::chrono::nanoseconds delay, Job job) override;

@@ -14,8 +14,10 @@ double timeIntervalSinceReferenceDate(Date date) {
 }
 
 Date dateWithTimeIntervalSinceReferenceDate(double seconds) {
+    // Rounded, not truncated, so that a date read back from its seconds writes the same seconds
+    // again.
     const auto sinceReference =
-        std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(seconds));
+        std::chrono::round<Date::duration>(std::chrono::duration<double>(seconds));
     return Date(referenceDateSinceEpoch + sinceReference);
 }
 

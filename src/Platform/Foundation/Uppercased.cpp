@@ -137,7 +137,9 @@ std::string uppercased(std::string_view utf8) {
         char32_t c = 0;
         const std::size_t length = decode(utf8, at, c);
         if (length == 0) {
-            result += utf8[at];
+            // A shortcut whose display could not be stored would keep the whole configuration
+            // from being saved.
+            encode(0xFFFD, result);
             ++at;
             continue;
         }

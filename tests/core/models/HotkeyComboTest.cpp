@@ -1,6 +1,7 @@
 #include "Models/HotkeyCombo.h"
 
 #include "Models/HotkeyPreset.h"
+#include "Models/TolvoJson.h"
 #include "Platform/Foundation/Uppercased.h"
 
 #include <gtest/gtest.h>
@@ -11,45 +12,50 @@ namespace {
 
 using namespace ModifierFlag;
 
+// Plain pointers rather than optionals, null for none, so the table is constant data.
 struct EventCase {
     const char* name;
-    KeyEvent event;
-    std::optional<std::string> display;
+    std::uint64_t flags;
+    std::uint16_t keyCode;
+    const char* characters;
+    const char* display;
 };
 
 class HotkeyFromEvent : public testing::TestWithParam<EventCase> {};
 
 TEST_P(HotkeyFromEvent, GivesTheDisplayOrNone) {
-    const auto combo = HotkeyCombo::fromEvent(GetParam().event);
-    ASSERT_EQ(combo.has_value(), GetParam().display.has_value());
+    const EventCase& row = GetParam();
+    KeyEvent event{row.flags, row.keyCode, std::nullopt};
+    if (row.characters)
+        event.charactersIgnoringModifiers = row.characters;
+    const auto combo = HotkeyCombo::fromEvent(event);
+    ASSERT_EQ(combo.has_value(), row.display != nullptr);
     if (!combo)
         return;
-    EXPECT_EQ(combo->display, *GetParam().display);
-    EXPECT_EQ(combo->keyCode, GetParam().event.keyCode);
-    EXPECT_EQ(combo->modifierFlagsRaw, GetParam().event.modifierFlags & deviceIndependentMask);
+    EXPECT_EQ(combo->display, row.display);
+    EXPECT_EQ(combo->keyCode, row.keyCode);
+    EXPECT_EQ(combo->modifierFlagsRaw, row.flags & deviceIndependentMask);
 }
 
 const EventCase eventCases[] = {
-    {"CommandShiftA", {command | shift, 0, "a"}, "\u21E7\u2318A"},
-    {"AllFourModifiersZ",
-     {control | option | shift | command, 6, "z"},
-     "\u2303\u2325\u21E7\u2318Z"},
-    {"ShiftAlone", {shift, 0, "a"}, "\u21E7A"},
-    {"ControlSpace", {control, 49, " "}, "\u2303Space"},
-    {"ControlF8", {control, 100, "\xEF\x9C\x8B"}, "\u2303F8"},
-    {"OptionLeftArrow", {option, 123, "\xEF\x9C\x82"}, "\u2325\u2190"},
-    {"ControlReturn", {control, 36, "\r"}, "\u2303\u21A9"},
-    {"CommandEscape", {command, 53, "\x1B"}, "\u2318\u238B"},
-    {"OptionAcuteE", {option, 14, "\u00E9"}, "\u2325\u00C9"},
-    {"ControlDigit", {control, 18, "1"}, "\u23031"},
-    {"DeviceDependentBitsDropped", {control | 0x0000FFFFULL, 8, "c"}, "\u2303C"},
-    {"FunctionBitKeptButNotShown", {control | function, 8, "c"}, "\u2303C"},
-    {"NoModifier", {0, 0, "a"}, std::nullopt},
-    {"CapsLockOnly", {capsLock, 0, "a"}, std::nullopt},
-    {"FunctionAndNumericPadOnly", {function | numericPad, 100, "x"}, std::nullopt},
-    {"EmptyCharacters", {command | option, 0, ""}, std::nullopt},
-    {"NoCharacters", {command | option, 0, std::nullopt}, std::nullopt},
-    {"EmptyCharactersOnNamedKey", {control, 100, ""}, std::nullopt},
+    {"CommandShiftA", command | shift, 0, "a", "\u21E7\u2318A"},
+    {"AllFourModifiersZ", control | option | shift | command, 6, "z", "\u2303\u2325\u21E7\u2318Z"},
+    {"ShiftAlone", shift, 0, "a", "\u21E7A"},
+    {"ControlSpace", control, 49, " ", "\u2303Space"},
+    {"ControlF8", control, 100, "\xEF\x9C\x8B", "\u2303F8"},
+    {"OptionLeftArrow", option, 123, "\xEF\x9C\x82", "\u2325\u2190"},
+    {"ControlReturn", control, 36, "\r", "\u2303\u21A9"},
+    {"CommandEscape", command, 53, "\x1B", "\u2318\u238B"},
+    {"OptionAcuteE", option, 14, "\u00E9", "\u2325\u00C9"},
+    {"ControlDigit", control, 18, "1", "\u23031"},
+    {"DeviceDependentBitsDropped", control | 0x0000FFFFULL, 8, "c", "\u2303C"},
+    {"FunctionBitKeptButNotShown", control | function, 8, "c", "\u2303C"},
+    {"NoModifier", 0, 0, "a", nullptr},
+    {"CapsLockOnly", capsLock, 0, "a", nullptr},
+    {"FunctionAndNumericPadOnly", function | numericPad, 100, "x", nullptr},
+    {"EmptyCharacters", command | option, 0, "", nullptr},
+    {"NoCharacters", command | option, 0, nullptr, nullptr},
+    {"EmptyCharactersOnNamedKey", control, 100, "", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, HotkeyFromEvent, testing::ValuesIn(eventCases),
@@ -61,6 +67,15 @@ TEST(HotkeyCombo, KeepsEveryDeviceIndependentBit) {
     EXPECT_EQ(combo->modifierFlagsRaw, control | function | capsLock);
     EXPECT_EQ(combo->modifierFlags(), combo->modifierFlagsRaw);
     EXPECT_NE(*combo, HotkeyPreset::all()[1].combo);
+}
+
+TEST(HotkeyCombo, MalformedCharactersStillGiveAStorableDisplay) {
+    const auto combo = HotkeyCombo::fromEvent({option, 14, "\xFF"});
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->display, "\u2325\uFFFD");
+    TolvoConfig config;
+    config.hotkey = combo;
+    EXPECT_EQ(decodeTolvoConfig(encodeJson(config)), config);
 }
 
 struct CarbonCase {
@@ -159,9 +174,11 @@ const CaseRow caseRows[] = {
     {"Cyrillic", "\u0430\u0431\u044F\u0451\u0454\u045F", "\u0410\u0411\u042F\u0401\u0404\u040F"},
     {"CyrillicExtended", "\u0491\u04D1\u04C2\u04CF", "\u0490\u04D0\u04C1\u04C0"},
     {"OtherScriptsUnchanged", "\u3042\u05D0\u20AC\U0001F600", "\u3042\u05D0\u20AC\U0001F600"},
-    {"MalformedBytesKept", "a\xFF\xC3", "A\xFF\xC3"},
-    {"OverlongKept", "\xC1\xA1", "\xC1\xA1"},
-    {"SurrogateKept", "\xED\xA0\x80", "\xED\xA0\x80"},
+    {"MalformedBytesReplaced", "a\xFF\xC3", "A\uFFFD\uFFFD"},
+    {"OverlongReplaced", "\xC1\xA1", "\uFFFD\uFFFD"},
+    {"SurrogateReplaced", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+    {"TruncatedSequenceReplaced", "\xE2\x8C", "\uFFFD\uFFFD"},
+    {"PastUnicodeReplaced", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"Empty", "", ""},
 };
 

@@ -1,0 +1,1 @@
+add_tolvo_test(NAME test_reactive SOURCES ReactiveTest.cpp)

@@ -1,0 +1,28 @@
+#include "InMemoryUserDefaults.h"
+
+namespace tolvo {
+
+std::optional<DefaultsValue> InMemoryUserDefaults::value(std::string_view key) const {
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void InMemoryUserDefaults::set(std::string_view key, DefaultsValue value) {
+    ++m_writes;
+    m_values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void InMemoryUserDefaults::remove(std::string_view key) {
+    ++m_writes;
+    const auto found = m_values.find(key);
+    if (found != m_values.end())
+        m_values.erase(found);
+}
+
+bool InMemoryUserDefaults::contains(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
+
+} // namespace tolvo

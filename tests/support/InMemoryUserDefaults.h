@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Foundation/UserDefaults.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace tolvo {
+
+// The user's defaults held in memory, kind and all, for one test.
+class InMemoryUserDefaults final : public UserDefaults {
+public:
+    std::optional<DefaultsValue> value(std::string_view key) const override;
+    void set(std::string_view key, DefaultsValue value) override;
+    void remove(std::string_view key) override;
+
+    bool contains(std::string_view key) const;
+    // How many times set or remove has been called, to tell "stored nothing" from "stored the
+    // same again".
+    std::size_t writeCount() const { return m_writes; }
+
+private:
+    std::map<std::string, DefaultsValue, std::less<>> m_values;
+    std::size_t m_writes = 0;
+};
+
+} // namespace tolvo
