@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every snapshot page (controls in each state, the theme pieces, the artwork) offscreen
+# Renders every snapshot page (controls in each state, the theme, symbols and artwork) offscreen
 # at 2x to PNG files under build/snapshots/, plus build/snapshots/contact-sheet.png.
 # An optional argument renders only the pages whose names contain it.
 set -euo pipefail

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -68,7 +69,11 @@ QRectF AssetImage::fittedRect(QStringView name, const QRectF& frame) {
 void AssetImage::paint(QPainter& painter, QStringView name, const QRectF& frame) {
     QSvgRenderer* svg = renderer(name);
     if (!svg) {
-        qWarning("Unknown image asset %s", qPrintable(name.toString()));
+        static QSet<QString> reported;
+        if (!reported.contains(name.toString())) {
+            reported.insert(name.toString());
+            qWarning("Unknown image asset %s", qPrintable(name.toString()));
+        }
         return;
     }
     painter.save();

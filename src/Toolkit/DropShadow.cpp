@@ -4,7 +4,6 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,7 +13,7 @@ namespace tolvo {
 
 namespace {
 
-const QString surfaceName = QStringLiteral("tolvo.shadowSurface");
+const QString layerName = QStringLiteral("tolvo.shadowLayer");
 const char* const surfaceMark = "tolvoShadowSurface";
 
 bool isSurface(const QWidget* widget) {
@@ -26,23 +25,29 @@ bool isSurface(const QWidget* widget) {
            static_cast<const QAbstractScrollArea*>(parent)->viewport() == widget;
 }
 
-// One per surface widget: lets the surface paint itself, then paints the shadows of its
-// shadowed children over that, before Qt paints the children themselves.
-class ShadowSurface : public QObject {
+// One per surface: a transparent child covering the surface, kept below its siblings, so Qt
+// paints it after the surface's own drawing and before every other child. It draws the shadows
+// of all casters on that surface and takes no input.
+class ShadowLayer : public QWidget {
 public:
-    explicit ShadowSurface(QWidget* surface)
-        : QObject(surface)
-        , m_surface(surface) {
-        setObjectName(surfaceName);
+    explicit ShadowLayer(QWidget* surface)
+        : QWidget(surface) {
+        setObjectName(layerName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(surface->rect());
+        lower();
         surface->installEventFilter(this);
+        show();
     }
 
-    static ShadowSurface* of(QWidget* surface, bool create) {
-        auto* existing = surface->findChild<QObject*>(surfaceName, Qt::FindDirectChildrenOnly);
+    static ShadowLayer* of(QWidget* surface, bool create) {
+        auto* existing = surface->findChild<QWidget*>(layerName, Qt::FindDirectChildrenOnly);
         if (existing) {
-            return static_cast<ShadowSurface*>(existing);
+            return static_cast<ShadowLayer*>(existing);
         }
-        return create ? new ShadowSurface(surface) : nullptr;
+        return create ? new ShadowLayer(surface) : nullptr;
     }
 
     void add(DropShadow* shadow) {
@@ -56,23 +61,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_surface || event->type() != QEvent::Paint || m_casters.empty()) {
-            return false;
+        if (watched == parent() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
         }
-        // QWidget::event is protected, QObject::event public: the surface paints itself here
-        // and the shadows go on top of its own drawing.
-        static_cast<QObject*>(m_surface)->event(event);
-        const auto* paint = static_cast<QPaintEvent*>(event);
-        QPainter painter(m_surface);
-        painter.setClipRegion(paint->region());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
         for (DropShadow* caster : m_casters) {
             caster->paintOnSurface(painter);
         }
-        return true;
     }
 
 private:
-    QWidget* m_surface;
     std::vector<DropShadow*> m_casters;
 };
 
@@ -92,11 +94,21 @@ DropShadow::~DropShadow() {
 }
 
 void DropShadow::setShadow(const Shadow& shadow) {
-    if (shadow == m_shadow) {
+    setTransition(shadow, shadow, 1);
+}
+
+void DropShadow::setTransition(const Shadow& from, const Shadow& to, qreal t) {
+    t = std::clamp<qreal>(t, 0, 1);
+    if (t >= 1 || from == to) {
+        t = 1;
+    }
+    if (to == m_shadow && t == m_fade && (t == 1 || from == m_fadeFrom)) {
         return;
     }
     const QRect before = areaOnSurface();
-    m_shadow = shadow;
+    m_shadow = to;
+    m_fadeFrom = from;
+    m_fade = t;
     repaintSurface(before.united(areaOnSurface()));
 }
 
@@ -119,17 +131,25 @@ QPainterPath DropShadow::shapeOnSurface() const {
 }
 
 QRect DropShadow::areaOnSurface() const {
-    const qreal reach = m_shadow.reach();
+    const qreal reach =
+        m_fade < 1 ? std::max(m_shadow.reach(), m_fadeFrom.reach()) : m_shadow.reach();
     return shapeOnSurface().boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 void DropShadow::paintOnSurface(QPainter& painter) const {
-    if (!m_surface || !m_caster->isVisibleTo(m_surface) || !m_shadow.isVisible()) {
+    if (!m_surface || !m_caster->isVisibleTo(m_surface)) {
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    ShadowPainter::paint(painter, shapeOnSurface(), m_shadow);
+    const QPainterPath shape = shapeOnSurface();
+    const qreal opacity = painter.opacity();
+    if (m_fade < 1) {
+        painter.setOpacity(opacity * (1 - m_fade));
+        ShadowPainter::paint(painter, shape, m_fadeFrom);
+    }
+    painter.setOpacity(opacity * m_fade);
+    ShadowPainter::paint(painter, shape, m_shadow);
     painter.restore();
 }
 
@@ -169,16 +189,8 @@ void DropShadow::attachToSurface() {
         // The surface itself may be put into a larger window later.
         m_surface->installEventFilter(this);
         m_chain.emplace_back(m_surface.data());
-        ShadowSurface::of(m_surface, true)->add(this);
+        ShadowLayer::of(m_surface, true)->add(this);
         repaintSurface(areaOnSurface());
-    } else {
-        // Not in a window yet: wait for the ancestor that will be reparented.
-        m_chain.clear();
-        for (QWidget* ancestor = m_caster->parentWidget(); ancestor;
-             ancestor = ancestor->parentWidget()) {
-            ancestor->installEventFilter(this);
-            m_chain.emplace_back(ancestor);
-        }
     }
 }
 
@@ -192,16 +204,18 @@ void DropShadow::detachFromSurface() {
     if (!m_surface) {
         return;
     }
-    if (auto* surface = ShadowSurface::of(m_surface, false)) {
-        surface->remove(this);
+    if (auto* layer = ShadowLayer::of(m_surface, false)) {
+        layer->remove(this);
+        layer->update(m_lastArea);
     }
-    m_surface->update(m_lastArea);
     m_surface = nullptr;
 }
 
 void DropShadow::repaintSurface(const QRect& area) {
     if (m_surface) {
-        m_surface->update(area);
+        if (auto* layer = ShadowLayer::of(m_surface, false)) {
+            layer->update(area);
+        }
         m_lastArea = areaOnSurface();
     }
 }

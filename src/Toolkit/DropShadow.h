@@ -13,9 +13,10 @@
 namespace tolvo {
 
 // Gives a widget a soft shadow that may extend beyond its own rectangle, as a shadow does. A
-// widget cannot paint outside itself, so the shadow is painted on an ancestor (the "surface")
-// after the ancestor's own paint and before its children: the caster keeps its exact geometry
-// and layouts are unaffected. The surface is the nearest ancestor marked with markAsSurface(),
+// widget cannot paint outside itself, so the shadow is painted on an ancestor (the "surface"),
+// by a transparent layer kept below the surface's other children: over the surface's own
+// drawing, under everything else. The caster keeps its exact geometry and layouts are
+// unaffected. The surface is the nearest ancestor marked with markAsSurface(),
 // else the nearest scroll-area viewport (so scrolled-away shadows are clipped with their
 // casters), else the window. Widgets between the caster and the surface must not fill their
 // background, or they cover the shadow.
@@ -36,6 +37,9 @@ public:
 
     const Shadow& shadow() const { return m_shadow; }
     void setShadow(const Shadow& shadow);
+    // A shadow part way (`t` 0 to 1) from one look to another, for animated hover and active
+    // changes: the two cached shadows cross-fade, so no frame of the animation renders a blur.
+    void setTransition(const Shadow& from, const Shadow& to, qreal t);
 
     QWidget* caster() const { return m_caster; }
     QWidget* surface() const { return m_surface; }
@@ -63,6 +67,8 @@ private:
     // The caster's ancestors below the surface: their moves move the shadow too.
     std::vector<QPointer<QWidget>> m_chain;
     Shadow m_shadow;
+    Shadow m_fadeFrom;
+    qreal m_fade = 1; // 1: m_shadow alone
     ShapeFunction m_shape;
     QRect m_lastArea;
 };

@@ -9,14 +9,22 @@
 
 namespace tolvo {
 
+// An object's change notification, as opposed to a published value.
+template <typename Source>
+concept ChangeNotification = requires(Source& source, std::function<void()> callback) {
+    source.subscribe(callback);
+};
+
 // Base of the views that follow an observable source (the store or one of its published
 // values). A change notification only schedules a refresh for the next turn of the event loop:
 // notifications arrive before the new value is in place, and a run clicking 100 times a second
 // must not repaint 100 times a second. However many notifications come in one turn, refresh()
 // runs once.
 //
-// A source is anything with `subscribe(callback)` returning a token whose destruction ends the
-// subscription (a Cancellable).
+// A source is an object's change notification (ObjectWillChange: `subscribe(callback)`) or a
+// published value (Published, Publisher: `sink(receiver)`); either returns a Cancellable,
+// whose destruction ends the subscription. A published value hands its current value at once,
+// which asks for one refresh.
 class ObservingWidget : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ObservingWidget)
@@ -27,9 +35,11 @@ public:
 
     template <typename Source>
     void observe(Source& source) {
-        auto token = source.subscribe([this](auto&&...) { scheduleRefresh(); });
-        m_subscriptions.push_back(
-            std::make_unique<Subscription<decltype(token)>>(std::move(token)));
+        if constexpr (ChangeNotification<Source>) {
+            keep(source.subscribe([this] { scheduleRefresh(); }));
+        } else {
+            keep(source.sink([this](const auto&) { scheduleRefresh(); }));
+        }
     }
     // Ends every subscription.
     void stopObserving();
@@ -57,6 +67,10 @@ private:
         Token token;
     };
 
+    template <typename Token>
+    void keep(Token token) {
+        m_subscriptions.push_back(std::make_unique<Subscription<Token>>(std::move(token)));
+    }
     void runRefresh();
 
     std::vector<std::unique_ptr<AnySubscription>> m_subscriptions;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -164,7 +165,10 @@ void SymbolImage::paint(QPainter& painter, QStringView name, const QRectF& box, 
                         FontWeight weight, const QColor& color) {
     const QPainterPath shape = path(name, pointSize, weight, box.center());
     if (shape.isEmpty()) {
-        if (!exists(name)) {
+        // Once per name, not on every repaint.
+        static QSet<QString> reported;
+        if (!exists(name) && !reported.contains(name.toString())) {
+            reported.insert(name.toString());
             qWarning("Unknown symbol %s", qPrintable(name.toString()));
         }
         return;

@@ -27,8 +27,8 @@ public:
     static qreal boxSize(qreal pointSize);
     // The outline of the symbol centred on `center`; empty for an unknown name.
     static QPainterPath path(QStringView name, qreal pointSize, FontWeight weight, QPointF center);
-    // Draws the symbol centred in `box`. An unknown name draws nothing (and is logged once in
-    // debug builds); tests make sure every name a view uses is in the table.
+    // Draws the symbol centred in `box`. An unknown name draws nothing (and is logged once);
+    // tests make sure every name a view uses is in the table.
     static void paint(QPainter& painter, QStringView name, const QRectF& box, qreal pointSize,
                       FontWeight weight, const QColor& color);
 };

@@ -1,3 +1,5 @@
+#include "Platform/Reactive/ObjectWillChange.h"
+#include "Platform/Reactive/Published.h"
 #include "Theme/Color.h"
 #include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Animation.h"
@@ -10,11 +12,14 @@
 #include "Toolkit/ObservingWidget.h"
 #include "Toolkit/OpacityTransition.h"
 #include "Toolkit/ShadowPainter.h"
+#include "Toolkit/Sheet.h"
 
+#include <QDialog>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -78,10 +83,14 @@ class CountingView : public ObservingWidget {
 public:
     int paints = 0;
     int refreshes = 0;
+    std::function<void()> onRefresh;
 
 protected:
     void refresh() override {
         ++refreshes;
+        if (onRefresh) {
+            onRefresh();
+        }
         ObservingWidget::refresh();
     }
     void paintEvent(QPaintEvent*) override { ++paints; }
@@ -282,6 +291,62 @@ private Q_SLOTS:
         QCOMPARE(shadow->surface(), column);
         shadow->setShadow(Shadow{Color::accentBlue(), 12, 0, 8});
         QCOMPARE(shadow->shadow().radius, 12.0);
+
+        // Inside a scroll area the viewport is the surface, so shadows scroll and clip with
+        // their casters.
+        QScrollArea scroll;
+        auto* content = new QWidget;
+        content->resize(300, 600);
+        scroll.setWidget(content);
+        caster->setParent(content);
+        QCOMPARE(shadow->surface(), scroll.viewport());
+    }
+
+    // An animated change of shadow cross-fades two cached images: no frame renders a blur.
+    void shadowTransitionReusesTheCache() {
+        QWidget window;
+        window.resize(300, 200);
+        auto* caster = new QWidget(&window);
+        caster->setGeometry(50, 50, 200, 50);
+        const Shadow rest{Color::accentBlue(), 12, 0, 8};
+        const Shadow hover{Color::opacity(Color::accentBlue(), 0.5), 18, 0, 8};
+        auto* shadow = new DropShadow(caster, rest);
+        const auto blueBelow = [&] {
+            QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            window.render(&image, {}, {}, QWidget::DrawChildren);
+            return qBlue(image.pixel(150, 112));
+        };
+        const int restBlue = blueBelow();
+        shadow->setShadow(hover);
+        const int hoverBlue = blueBelow();
+        const int renders = ShadowPainter::renderCount();
+        std::vector<int> steps;
+        for (qreal t : {0.25, 0.5, 0.75}) {
+            shadow->setTransition(rest, hover, t);
+            steps.push_back(blueBelow());
+        }
+        QCOMPARE(ShadowPainter::renderCount(), renders);
+        QVERIFY(restBlue != hoverBlue);
+        const int low = std::min(restBlue, hoverBlue);
+        const int high = std::max(restBlue, hoverBlue);
+        for (int blue : steps) {
+            QVERIFY(blue >= low - 1 && blue <= high + 1);
+        }
+        QVERIFY(std::abs(steps[1] - (restBlue + hoverBlue) / 2) <= 3);
+    }
+
+    // The shadow layer takes no clicks: the surface under it gets them.
+    void shadowLayerIsTransparentToInput() {
+        QWidget window;
+        window.resize(200, 200);
+        auto* caster = new QWidget(&window);
+        caster->setGeometry(50, 50, 50, 50);
+        new DropShadow(caster, Shadow{Color::black(), 10, 0, 10});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.childAt(10, 10), nullptr);
+        QCOMPARE(window.childAt(60, 60), caster);
     }
 
     void plusLighterOnlyBrightens() {
@@ -421,6 +486,86 @@ private Q_SLOTS:
         source.notify();
         QTRY_COMPARE(view.refreshes, 2);
         QCOMPARE(view.refreshCount(), 2);
+    }
+
+    // Against the store's own kind of notification: it fires before the value changes, so the
+    // refresh, a turn later, reads the last value written.
+    void observingWidgetFollowsPublishedValues() {
+        ObjectWillChange willChange;
+        Published<Config> config(willChange, Config{});
+        CountingView view;
+        CountingView valueView;
+        std::vector<int> seen;
+        view.onRefresh = [&] { seen.push_back(config->count); };
+        view.observe(willChange);
+        valueView.observe(config);
+        // A published value hands its current value at once: one refresh already due.
+        QVERIFY(valueView.isRefreshPending());
+        QTRY_COMPARE(valueView.refreshes, 1);
+
+        for (int i = 1; i <= 100; ++i) {
+            config.set(&Config::count, i);
+        }
+        QCOMPARE(view.refreshes, 0);
+        QTRY_COMPARE(view.refreshes, 1);
+        QCOMPARE(seen, std::vector<int>{100});
+        QTRY_COMPARE(valueView.refreshes, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(view.refreshes, 1);
+        QCOMPARE(valueView.refreshes, 2);
+    }
+
+    void sheetFollowsItsFlag() {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        bool presented = false;
+        int writes = 0;
+        int made = 0;
+        Sheet sheet(&window,
+                    Binding<bool>([&] { return presented; },
+                                  [&](bool value) {
+                                      presented = value;
+                                      ++writes;
+                                  }),
+                    [&] {
+                        ++made;
+                        auto* content = new QWidget;
+                        content->setFixedSize(380, 120);
+                        return content;
+                    });
+        sheet.sync();
+        QVERIFY(!sheet.isOpen());
+
+        presented = true;
+        sheet.sync();
+        QVERIFY(sheet.isOpen());
+        QCOMPARE(made, 1);
+        sheet.sync();
+        QCOMPARE(made, 1);
+
+        // Escape dismisses it, and the flag follows, once.
+        QTest::keyClick(sheet.dialog(), Qt::Key_Escape);
+        QVERIFY(!sheet.isOpen());
+        QCOMPARE(presented, false);
+        QCOMPARE(writes, 1);
+
+        // Presented again: fresh content. The owner clearing the flag closes it without a
+        // write of its own.
+        presented = true;
+        sheet.sync();
+        QVERIFY(sheet.isOpen());
+        QCOMPARE(made, 2);
+        presented = false;
+        sheet.sync();
+        QVERIFY(!sheet.isOpen());
+        QCOMPARE(writes, 1);
+
+        presented = true;
+        sheet.sync();
+        sheet.dismiss();
+        QCOMPARE(presented, false);
+        QCOMPARE(writes, 2);
     }
 
     void observingEndsWithTheView() {

@@ -31,7 +31,7 @@ private:
     int m_count = 0;
 };
 
-// A specimen drawn by a function, for pieces that are painter helpers rather than widgets.
+// A specimen drawn by a function, for what is a painter helper rather than a widget.
 class PaintedSpecimen : public QWidget {
     Q_OBJECT
 

@@ -70,9 +70,8 @@ void paintSwatch(QPainter& painter, const QRectF& rect, const QColor& color) {
     strokeInside(painter, tile, Radius::field, Color::fieldStroke());
     painter.setFont(font(10, FontWeight::medium));
     painter.setPen(Color::textMuted());
-    painter.drawText(
-        QRectF(rect.left(), tile.bottom() + 4, rect.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-        color.name(QColor::HexArgb).toUpper().replace(QLatin1String("#"), QLatin1String("#")));
+    painter.drawText(QRectF(rect.left(), tile.bottom() + 4, rect.width(), 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, color.name(QColor::HexArgb).toUpper());
 }
 
 std::unique_ptr<QWidget> palettePage() {
