@@ -163,8 +163,13 @@ void ActionButton::paintFocusRing(QPainter& painter) const {
                      Color::opacity(Color::white(), 0.7), 2);
 }
 
-void ActionButton::setShadow(const QColor& color, qreal radius, qreal yOffset) {
-    m_shadow->setShadow(Shadow{Color::opacity(color, contentOpacity()), radius, 0, yOffset});
+void ActionButton::setShadowTransition(const Shadow& from, const Shadow& to, qreal t) {
+    m_shadow->setTransition(from, to, t);
+}
+
+Shadow ActionButton::faded(Shadow shadow, qreal opacity) {
+    shadow.color = Color::opacity(shadow.color, opacity);
+    return shadow;
 }
 
 } // namespace tolvo

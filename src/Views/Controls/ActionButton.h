@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Toolkit/FontWeight.h"
+#include "Toolkit/Shadow.h"
 
 #include <QAbstractButton>
 
@@ -48,7 +49,11 @@ protected:
 
     void paintLabel(QPainter& painter, const QColor& color) const;
     void paintFocusRing(QPainter& painter) const;
-    void setShadow(const QColor& color, qreal radius, qreal yOffset);
+    // The shadow part way (`t`) from one look to the other; the two cached shadows cross-fade,
+    // so an animated hover or active change renders no blur per frame.
+    void setShadowTransition(const Shadow& from, const Shadow& to, qreal t);
+    // `shadow` with its colour at `opacity`, as the button's own opacity fades it.
+    static Shadow faded(Shadow shadow, qreal opacity);
     // Sets the shadow from the current hover, active and opacity values.
     virtual void refreshShadow() = 0;
 

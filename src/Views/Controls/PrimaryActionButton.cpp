@@ -19,9 +19,10 @@ PrimaryActionButton::PrimaryActionButton(QString title, QString systemImage,
 }
 
 void PrimaryActionButton::refreshShadow() {
-    const qreal hover = hoverProgress();
-    setShadow(Color::opacity(Color::accentBlue(), 0.35 + (0.5 - 0.35) * hover),
-              12 + (18 - 12) * hover, 8);
+    const Shadow rest{Color::opacity(Color::accentBlue(), 0.35), 12, 0, 8};
+    const Shadow hovered{Color::opacity(Color::accentBlue(), 0.5), 18, 0, 8};
+    const qreal opacity = contentOpacity();
+    setShadowTransition(faded(rest, opacity), faded(hovered, opacity), hoverProgress());
 }
 
 void PrimaryActionButton::paintEvent(QPaintEvent*) {

@@ -31,6 +31,7 @@ SecondaryActionButton::SecondaryActionButton(QString title, QString systemImage,
         },
         active ? 1 : 0);
     setDisabled(disabled);
+    m_activeOpacity = targetOpacity();
     refreshShadow();
 }
 
@@ -41,15 +42,28 @@ void SecondaryActionButton::setState(bool disabled, bool active) {
     }
     // Everything that changes with `active` animates with it, the opacity included.
     m_active = active;
+    if (!active)
+        m_activeOpacity = contentOpacity();
     setDisabledAnimated(disabled, activeSeconds);
+    if (active)
+        m_activeOpacity = targetOpacity();
     m_activeProgress->set(active ? 1 : 0, Animation::easeInOut(activeSeconds));
 }
 
 void SecondaryActionButton::refreshShadow() {
+    const Shadow rest{Color::opacity(Color::statusError(), 0.35), 12, 0, 8};
+    const Shadow hovered{Color::opacity(Color::statusError(), 0.5), 18, 0, 8};
     const qreal hover = hoverProgress();
     const qreal active = m_activeProgress->value();
-    setShadow(Color::opacity(Color::statusError(), (0.35 + (0.5 - 0.35) * hover) * active),
-              (12 + (18 - 12) * hover) * active, 8 * active);
+    if (active >= 1) {
+        const qreal opacity = contentOpacity();
+        setShadowTransition(faded(rest, opacity), faded(hovered, opacity), hover);
+        return;
+    }
+    // Coming or going with `active`: the red glow fades in or out from no shadow, at the
+    // opacity the button has while active, so the animation reuses one cached shadow.
+    const Shadow glow = faded(hover >= 0.5 ? hovered : rest, m_activeOpacity);
+    setShadowTransition(Shadow{Color::clear(), 0, 0, 0}, glow, active);
 }
 
 void SecondaryActionButton::paintEvent(QPaintEvent*) {

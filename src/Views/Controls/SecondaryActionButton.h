@@ -26,6 +26,8 @@ protected:
 private:
     AnimatedValue* m_activeProgress = nullptr;
     bool m_active = false;
+    // The opacity while active, which the fading red glow keeps.
+    qreal m_activeOpacity = 1;
 };
 
 } // namespace tolvo

@@ -1,6 +1,8 @@
 #include "Models/MouseButton.h"
 #include "Theme/Color.h"
+#include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Font.h"
+#include "Toolkit/ShadowPainter.h"
 #include "Views/Controls/Checkbox.h"
 #include "Views/Controls/MouseButtonSelect.h"
 #include "Views/Controls/PrimaryActionButton.h"
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void buttonDisabledWhileHoveredKeepsItsHoverLook();
     void secondaryButtonActiveStateAnimates();
     void actionButtonsFillTheWidthAtTheirMinimumHeight();
+    void hoverAnimationRendersNoShadowPerFrame();
 
     void mouseButtonMenuListsThreeRowsAndWrites();
 
@@ -371,6 +374,27 @@ void ControlsTest::actionButtonsFillTheWidthAtTheirMinimumHeight() {
     QCOMPARE(stop->width(), rowWidth);
     QCOMPARE(start->height(), 52);
     QCOMPARE(stop->height(), 46);
+}
+
+void ControlsTest::hoverAnimationRendersNoShadowPerFrame() {
+    Host host;
+    auto* start = host.add(
+        new PrimaryActionButton(QStringLiteral("Start"), QStringLiteral("play.fill"), [] {}));
+    host.show();
+    QTest::qWait(0);
+    host.window.repaint();
+    const int before = ShadowPainter::renderCount();
+    hover(start, true);
+    // Painting every frame of the 0.15 s hover change draws only the two cached looks.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            host.window.repaint();
+            return ShadowPainter::renderCount() >= before && start->isHovering() &&
+                   !start->findChild<AnimatedValue*>()->isAnimating();
+        }(),
+        2000);
+    host.window.repaint();
+    QVERIFY(ShadowPainter::renderCount() - before <= 1);
 }
 
 void ControlsTest::mouseButtonMenuListsThreeRowsAndWrites() {
