@@ -1,27 +1,34 @@
+#include "Models/HotkeyCombo.h"
 #include "Models/MouseButton.h"
 #include "Theme/Color.h"
 #include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/ShadowPainter.h"
 #include "Views/Controls/Checkbox.h"
+#include "Views/Controls/HotkeyRecorder.h"
+#include "Views/Controls/HotkeyRecorderField.h"
 #include "Views/Controls/MouseButtonSelect.h"
+#include "Views/Controls/NumberField.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/Controls/RadioButton.h"
 #include "Views/Controls/SecondaryActionButton.h"
 #include "Views/Controls/SegmentedToggle.h"
 #include "Views/Controls/SegmentedToggleSegment.h"
+#include "VirtualMainActor.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace tolvo {
 
@@ -128,6 +135,7 @@ private Q_SLOTS:
     void mouseButtonMenuListsThreeRowsAndWrites();
 
     void controlsHaveAccessibleNamesAndRoles();
+    void tabMovesThroughEveryControl();
     void controlsDrawTheirStateColours();
 };
 
@@ -453,6 +461,41 @@ void ControlsTest::controlsHaveAccessibleNamesAndRoles() {
     check(radio, QAccessible::RadioButton, QStringLiteral("R"));
     check(toggle->rightSegment(), QAccessible::RadioButton, QStringLiteral("Right"));
     check(select, QAccessible::Button, QStringLiteral("Mouse button"));
+}
+
+void ControlsTest::tabMovesThroughEveryControl() {
+    Host host;
+    bool flag = false;
+    MouseButton button = MouseButton::left;
+    std::optional<HotkeyCombo> combo;
+    VirtualMainActor actor;
+    double seconds = 1;
+    auto* box = host.add(new Checkbox(
+        Binding<bool>([&] { return flag; }, [&](bool next) { flag = next; }), QStringLiteral("C")));
+    auto* radio = host.add(new RadioButton(true, QStringLiteral("R"), [] {}));
+    auto* toggle = host.add(
+        new SegmentedToggle(QStringLiteral("L"), QStringLiteral("R"),
+                            Binding<bool>([&] { return flag; }, [&](bool next) { flag = next; })));
+    auto* select = host.add(new MouseButtonSelect(
+        Binding<MouseButton>([&] { return button; }, [&](MouseButton next) { button = next; })));
+    auto* field = host.add(new NumberField<double>(
+        Binding<double>([&] { return seconds; }, [&](double next) { seconds = next; }), {0, 10},
+        actor));
+    auto* recorder = host.add(new HotkeyRecorder(Binding<std::optional<HotkeyCombo>>(
+        [&] { return combo; }, [&](std::optional<HotkeyCombo> next) { combo = next; })));
+    auto* start = host.add(
+        new PrimaryActionButton(QStringLiteral("Start"), QStringLiteral("play.fill"), [] {}));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+
+    box->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> order{radio,  toggle->leftSegment(), toggle->rightSegment(),
+                                select, field->lineEdit(),     recorder->field(),
+                                start};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void ControlsTest::controlsDrawTheirStateColours() {
