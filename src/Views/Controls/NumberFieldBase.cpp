@@ -242,8 +242,11 @@ bool NumberFieldBase::eventFilter(QObject* watched, QEvent* event) {
             m_isFocused = true;
             update();
         } else if (event->type() == QEvent::FocusOut) {
-            // A context menu of the text field takes focus only for a moment; editing goes on.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            // A context menu of the text field, or another window coming to the front, takes
+            // the focus only for a while: the field keeps it within its window and editing
+            // goes on.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
                 m_isFocused = false;
                 commitWithFlash();
                 update();

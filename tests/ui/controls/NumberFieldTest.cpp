@@ -7,6 +7,7 @@
 #include "Views/Controls/StepperButton.h"
 #include "VirtualMainActor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -327,7 +328,17 @@ void NumberFieldTest::updateButtonAndFocusLossCommit() {
     // The click leaves the keyboard focus in the text field.
     QVERIFY(h.field->isFocused());
 
+    // Another window coming to the front does not end the editing.
     h.type(QStringLiteral("3"));
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QTRY_VERIFY(!h.window.isActiveWindow());
+    QCOMPARE(h.value, 2.5);
+    QApplication::setActiveWindow(&h.window);
+    QTRY_VERIFY(h.window.isActiveWindow());
+    QCOMPARE(h.field->text(), QStringLiteral("3"));
+
     h.other->setFocus();
     QTRY_VERIFY(!h.field->isFocused());
     QCOMPARE(h.value, 3.0);
