@@ -1,18 +1,88 @@
+#include "Platform/Qt/AccessibilityHelpPage.h"
+#include "Platform/Qt/QSettingsUserDefaults.h"
+#include "Platform/Qt/QtMainActor.h"
+#include "Platform/Qt/QtSoundLibrary.h"
+#include "Platform/Qt/QtWorkspace.h"
+#include "Platform/Qt/SystemLog.h"
+#include "Platform/Tasks/SerialQueue.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11HotkeyService.h"
+#include "Platform/X11/X11MouseEventServices.h"
+#include "Platform/X11/X11MouseLocation.h"
+#include "Services/DonationManager.h"
+#include "Services/HotkeyManager.h"
+#include "Services/PresetStore.h"
+#include "State/TolvoStore.h"
 #include "Toolkit/Font.h"
+#include "Views/ContentView.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Lets a run that was just stopped see its cancellation and let go of the store, so the store
+// is released (writing a configuration change still waiting for its save) while every port it
+// uses is still there. A stopped loop lets go within a turn or two.
+void releaseStore(std::weak_ptr<tolvo::TolvoStore> store) {
+    for (int turn = 0; turn < 100 && !store.expired(); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tolvo"));
     tolvo::loadFonts();
     QApplication::setFont(tolvo::font(13));
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tolvo"));
-    window.setMinimumSize(920, 760);
-    window.resize(920, 760);
-    window.show();
-    return QApplication::exec();
+    // Declared in the order they are needed; they go in reverse, the main actor among the last,
+    // so it outlives everything that posts to it.
+    tolvo::QtMainActor mainActor;
+    tolvo::SystemLog log;
+    tolvo::X11HotkeyService hotkeyService(mainActor);
+    tolvo::HotkeyManager& hotkey =
+        tolvo::HotkeyManager::createShared(hotkeyService, mainActor, log);
+    tolvo::QSettingsUserDefaults defaults;
+    tolvo::PresetStore presetStore(defaults);
+    tolvo::X11MouseEventServices mouseEvents;
+    tolvo::X11MouseLocation mouseLocation;
+    tolvo::X11AccessibilityTrust trust;
+    tolvo::QtWorkspace workspace;
+    tolvo::QtSoundLibrary sounds;
+    const std::string helpPage = tolvo::accessibilityHelpPageUrl().toString().toStdString();
+
+    auto window = std::make_unique<tolvo::ContentView>(
+        [&] {
+            return tolvo::TolvoStore::create({
+                .mainActor = mainActor,
+                .presetStore = presetStore,
+                .hotkey = hotkey,
+                .engineQueue = std::make_unique<tolvo::SerialQueue>("tolvo.engine"),
+                .mouseEvents = mouseEvents,
+                .mouseLocation = mouseLocation,
+                .accessibilityTrust = trust,
+                .workspace = workspace,
+                .accessibilitySettingsUrl = helpPage,
+                .sounds = sounds,
+            });
+        },
+        [&] { return std::make_unique<tolvo::DonationManager>(defaults, mainActor, workspace); });
+    // The window manager draws its frame; the window's own title bar shows the name.
+    window->setWindowTitle(QString());
+    window->resize(tolvo::ContentView::minimumWidth, tolvo::ContentView::minimumHeight);
+    window->show();
+
+    const int status = QApplication::exec();
+
+    window->store().stop();
+    const std::weak_ptr<tolvo::TolvoStore> store = window->store().weak_from_this();
+    window.reset();
+    releaseStore(store);
+    // The shortcut manager lives on; it keeps no grab in a service about to close.
+    hotkey.unregister();
+    return status;
 }
