@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace tolvo {
+
+// The small "Update" button of the numeric field, shown while the typed text differs from the
+// stored value; it fades in and out.
+class NumberFieldUpdateButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit NumberFieldUpdateButton(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(NumberFieldUpdateButton)
+
+    // Shows or hides the button through an opacity transition.
+    void setShown(bool shown);
+    bool isShown() const { return m_shown; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace tolvo

@@ -1,0 +1,63 @@
+#include "Views/Controls/NumberFieldUpdatedMark.h"
+
+#include "Toolkit/Animation.h"
+#include "Toolkit/OpacityTransition.h"
+#include "Views/Controls/ControlPainting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tolvo {
+
+namespace {
+
+constexpr double fadeSeconds = 0.18;
+constexpr int markSize = 11;
+constexpr qreal gap = 3;
+const QString symbolName = QStringLiteral("checkmark.circle.fill");
+
+QString label() {
+    return NumberFieldUpdatedMark::tr("Updated");
+}
+
+} // namespace
+
+NumberFieldUpdatedMark::NumberFieldUpdatedMark(QWidget* parent)
+    : QWidget(parent) {
+    setAccessibleName(label());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void NumberFieldUpdatedMark::setShown(bool shown) {
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    if (shown)
+        OpacityTransition::show(this, Animation::easeInOut(fadeSeconds));
+    else
+        OpacityTransition::hide(this, Animation::easeInOut(fadeSeconds));
+}
+
+QSize NumberFieldUpdatedMark::sizeHint() const {
+    const QFontMetricsF metrics(tolvo::font(markSize, FontWeight::semibold));
+    const QSizeF symbol = symbolSize(symbolName, markSize, FontWeight::semibold);
+    return {static_cast<int>(std::ceil(symbol.width() + gap + metrics.horizontalAdvance(label()))),
+            static_cast<int>(std::ceil(std::max(symbol.height(), metrics.height())))};
+}
+
+void NumberFieldUpdatedMark::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF symbol = symbolSize(symbolName, markSize, FontWeight::semibold);
+    const QRectF symbolBox(0, (height() - symbol.height()) / 2, symbol.width(), symbol.height());
+    SymbolImage::paint(painter, symbolName, symbolBox, markSize, FontWeight::semibold,
+                       Color::statusRunning());
+    painter.setPen(Color::statusRunning());
+    painter.setFont(tolvo::font(markSize, FontWeight::semibold));
+    painter.drawText(QRectF(symbol.width() + gap, 0, width() - symbol.width() - gap, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, label());
+}
+
+} // namespace tolvo

@@ -1,0 +1,95 @@
+#include "Views/Controls/SegmentedToggleSegment.h"
+
+#include "Views/Controls/ControlPainting.h"
+#include "Views/Controls/RadioAccessibility.h"
+
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <utility>
+
+namespace tolvo {
+
+namespace {
+
+constexpr int segmentMinimumHeight = 38;
+
+QFont labelFont() {
+    return tolvo::font(14, FontWeight::semibold);
+}
+
+} // namespace
+
+SegmentedToggleSegment::SegmentedToggleSegment(QString label, std::function<qreal()> selectedAmount,
+                                               QWidget* parent)
+    : QAbstractButton(parent)
+    , m_selectedAmount(std::move(selectedAmount)) {
+    // Before anything that makes Qt build the accessible interface, which it then keeps.
+    presentAsRadioButton(this);
+    setText(label);
+    setAccessibleName(label);
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // Both halves share the row equally whatever their texts.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void SegmentedToggleSegment::setSelected(bool selected) {
+    setChecked(selected);
+    update();
+}
+
+void SegmentedToggleSegment::nextCheckState() {
+    // The toggle decides what is selected.
+}
+
+QSize SegmentedToggleSegment::sizeHint() const {
+    const QFontMetricsF metrics(labelFont());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + 24,
+            std::max(segmentMinimumHeight, static_cast<int>(std::ceil(metrics.height())))};
+}
+
+QSize SegmentedToggleSegment::minimumSizeHint() const {
+    return {0, sizeHint().height()};
+}
+
+void SegmentedToggleSegment::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void SegmentedToggleSegment::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void SegmentedToggleSegment::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
+void SegmentedToggleSegment::paintEvent(QPaintEvent*) {
+    const qreal amount = m_selectedAmount();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape(rect());
+    paintFieldChrome(painter, shape, Radius::button,
+                     Color::mix(Color::fieldFill(), Color::accentBlueSoft(), amount),
+                     Color::mix(Color::fieldStroke(), Color::accentBlueBorder(), amount));
+    if (hasFocus() && m_keyboardFocus)
+        paintFieldChrome(painter, shape.adjusted(1, 1, -1, -1), Radius::button - 1, Qt::NoBrush,
+                         Color::fieldStrokeFocus(), 1.5);
+    painter.setPen(Color::mix(Color::textSecondary(), Color::accentBlue(), amount));
+    painter.setFont(labelFont());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+} // namespace tolvo

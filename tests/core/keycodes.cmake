@@ -1,0 +1,1 @@
+add_tolvo_test(NAME test_key_code_table SOURCES KeyCodeTableTest.cpp)

@@ -1,0 +1,3 @@
+add_tolvo_test(NAME test_number_field SOURCES controls/NumberFieldTest.cpp LIBS tolvo_ui QT)
+add_tolvo_test(NAME test_controls SOURCES controls/ControlsTest.cpp LIBS tolvo_ui QT)
+add_tolvo_test(NAME test_hotkey_recorder SOURCES controls/HotkeyRecorderTest.cpp LIBS tolvo_ui QT)
