@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Models/TolvoConfig.h"
+#include "Toolkit/Binding.h"
+
+namespace tolvo {
+
+class TolvoStore;
+
+// A two-way binding to the store's whole configuration: reading gives the published record,
+// writing assigns it back, one publication per write. The cards take their per-field bindings
+// from it with `.field(&TolvoConfig::member)`. The store must outlive the binding.
+Binding<TolvoConfig> configBinding(TolvoStore& store);
+
+} // namespace tolvo
