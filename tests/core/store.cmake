@@ -1,5 +1,5 @@
 add_tolvo_test(NAME test_store SOURCES
-    store/StoreFixture.cpp store/RunControlTest.cpp store/ClickLoopTest.cpp
+    store/RunControlTest.cpp store/ClickLoopTest.cpp
     store/StoreSettingsTest.cpp)
 add_tolvo_test(NAME test_store_engine_thread SOURCES
-    store/StoreFixture.cpp store/EngineThreadTest.cpp)
+    store/EngineThreadTest.cpp)

@@ -1,35 +1,15 @@
-#include "StoreFixture.h"
+#include "StoreHarness.h"
+
+#include <chrono>
+#include <utility>
 
 namespace tolvo {
 
-std::optional<DefaultsValue> CountingDefaults::value(std::string_view key) const {
-    const auto found = values.find(key);
-    if (found == values.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void CountingDefaults::set(std::string_view key, DefaultsValue value) {
-    values.insert_or_assign(std::string(key), std::move(value));
-    ++writes[std::string(key)];
-}
-
-void CountingDefaults::remove(std::string_view key) {
-    const auto found = values.find(key);
-    if (found != values.end())
-        values.erase(found);
-}
-
-void TimedQueue::async(WorkItem item) {
-    submittedAt.push_back(std::chrono::duration<double>(m_actor.elapsed()).count());
-    items.async(std::move(item));
-}
-
-StoreFixture::StoreFixture() {
+StoreHarness::StoreHarness() {
     trust.trusted = true;
 }
 
-StoreFixture::~StoreFixture() {
+StoreHarness::~StoreHarness() {
     // Let a running loop see its cancellation and let go of the store before the fakes go.
     if (store) {
         store->stop();
@@ -39,7 +19,7 @@ StoreFixture::~StoreFixture() {
     }
 }
 
-void StoreFixture::makeStore() {
+void StoreHarness::makeStore() {
     auto queue = std::make_unique<TimedQueue>(actor);
     engineQueue = queue.get();
     store = TolvoStore::create({
@@ -56,7 +36,7 @@ void StoreFixture::makeStore() {
     });
 }
 
-TolvoConfig StoreFixture::runConfig(double interval, std::optional<std::int64_t> maxClicks) {
+TolvoConfig StoreHarness::runConfig(double interval, std::optional<std::int64_t> maxClicks) {
     TolvoConfig config;
     config.clickIntervalSeconds = interval;
     config.stopMode = maxClicks ? StopMode::afterClicks : StopMode::manual;
@@ -64,11 +44,11 @@ TolvoConfig StoreFixture::runConfig(double interval, std::optional<std::int64_t>
     return config;
 }
 
-double StoreFixture::seconds() const {
+double StoreHarness::seconds() const {
     return std::chrono::duration<double>(actor.elapsed()).count();
 }
 
-void StoreFixture::countNotifications() {
+void StoreHarness::countNotifications() {
     notifications = 0;
     notificationToken = store->objectWillChange().subscribe([this] { ++notifications; });
 }
