@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
     const std::string helpPage = tolvo::accessibilityHelpPageUrl().toString().toStdString();
 
     auto window = std::make_unique<tolvo::ContentView>(
+        mainActor,
         [&] {
             return tolvo::TolvoStore::create({
                 .mainActor = mainActor,

@@ -4,7 +4,11 @@
 #include "State/TolvoStore.h"
 #include "Theme/AppBackground.h"
 #include "Theme/Spacing.h"
+#include "Toolkit/ScrollIndicator.h"
 #include "Toolkit/Sheet.h"
+#include "Views/Cards/ClickConfigCard.h"
+#include "Views/Cards/StartOptionsCard.h"
+#include "Views/Cards/StopConditionsCard.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/Controls/SecondaryActionButton.h"
 #include "Views/DonationPromptView.h"
@@ -30,9 +34,10 @@ QVBoxLayout* columnLayout(QWidget* column) {
 
 } // namespace
 
-ContentView::ContentView(const StoreFactory& makeStore, const DonationsFactory& makeDonations,
-                         QWidget* parent)
+ContentView::ContentView(MainActor& mainActor, const StoreFactory& makeStore,
+                         const DonationsFactory& makeDonations, QWidget* parent)
     : ObservingWidget(parent)
+    , m_mainActor(mainActor)
     , m_store(makeStore())
     , m_donations(makeDonations()) {
     setMinimumSize(minimumWidth, minimumHeight);
@@ -45,6 +50,7 @@ ContentView::ContentView(const StoreFactory& makeStore, const DonationsFactory& 
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setVerticalScrollBar(new ScrollIndicator);
     // The window's background shows through everything under the title bar.
     m_scrollArea->setAutoFillBackground(false);
     m_scrollArea->viewport()->setAutoFillBackground(false);
@@ -121,7 +127,10 @@ bool ContentView::isStartEnabled(const TolvoConfig& config, ClickerStatus status
 QWidget* ContentView::makeLeftColumn() {
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("leftColumn"));
-    columnLayout(column);
+    auto* layout = columnLayout(column);
+    layout->addWidget(new ClickConfigCard(*m_store, m_mainActor));
+    layout->addWidget(new StopConditionsCard(*m_store, m_mainActor));
+    layout->addWidget(new StartOptionsCard(*m_store, m_mainActor));
     return column;
 }
 

@@ -13,6 +13,7 @@ namespace tolvo {
 
 class DonationManager;
 class InfoBanner;
+class MainActor;
 class PrimaryActionButton;
 class SecondaryActionButton;
 class Sheet;
@@ -37,8 +38,9 @@ public:
     static constexpr int rightColumnWidth = 280;
     static constexpr int contentPadding = 20;
 
-    ContentView(const StoreFactory& makeStore, const DonationsFactory& makeDonations,
-                QWidget* parent = nullptr);
+    // The cards time their own transient looks on `mainActor`, the store's.
+    ContentView(MainActor& mainActor, const StoreFactory& makeStore,
+                const DonationsFactory& makeDonations, QWidget* parent = nullptr);
     ~ContentView() override;
 
     // True while a run is under way in any form: what the Stop button follows.
@@ -68,6 +70,7 @@ private:
     QWidget* makeRightColumn();
     void updateButtons();
 
+    MainActor& m_mainActor;
     std::shared_ptr<TolvoStore> m_store;
     std::unique_ptr<DonationManager> m_donations;
     bool m_appeared = false;
