@@ -28,6 +28,19 @@ QLabel* makeText(const QString& text, qreal size, FontWeight weight, const QColo
     return label;
 }
 
+// The standard controls in the dark window's colours, as a dark appearance draws them.
+QPalette controlPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Color::appBackground());
+    palette.setColor(QPalette::Base, Color::fieldFill());
+    palette.setColor(QPalette::Text, Color::textPrimary());
+    palette.setColor(QPalette::PlaceholderText, Color::textMuted());
+    palette.setColor(QPalette::Button, Color::cardFill());
+    palette.setColor(QPalette::ButtonText, Color::textPrimary());
+    palette.setColor(QPalette::Highlight, Color::accentBlue());
+    palette.setColor(QPalette::HighlightedText, Color::white());
+    return palette;
+}
+
 } // namespace
 
 SavePresetSheet::SavePresetSheet(Binding<QString> name, std::function<void()> confirm,
@@ -58,6 +71,12 @@ SavePresetSheet::SavePresetSheet(Binding<QString> name, std::function<void()> co
     m_save->setDefault(true);
     connect(m_cancel, &QPushButton::clicked, this, [cancel = std::move(cancel)] { cancel(); });
     connect(m_save, &QPushButton::clicked, this, [confirm = std::move(confirm)] { confirm(); });
+
+    for (QWidget* control : {static_cast<QWidget*>(m_field), static_cast<QWidget*>(m_cancel),
+                             static_cast<QWidget*>(m_save)}) {
+        control->setFont(tolvo::font(13));
+        control->setPalette(controlPalette(control->palette()));
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);

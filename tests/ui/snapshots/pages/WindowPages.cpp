@@ -1,0 +1,111 @@
+#include "FakeFilePanels.h"
+#include "FakeWorkspace.h"
+#include "InMemoryUserDefaults.h"
+#include "Services/DonationManager.h"
+#include "SnapshotBoard.h"
+#include "SnapshotRegistry.h"
+#include "StoreHarness.h"
+#include "Toolkit/Binding.h"
+#include "Views/Cards/FooterBar.h"
+#include "Views/Cards/SavePresetSheet.h"
+#include "Views/ContentView.h"
+#include "Views/TitleBar.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace tolvo::snapshots {
+
+namespace {
+
+// What one window runs on; kept for the life of the program, so a page can be rendered long
+// after it was built.
+struct WindowWorld {
+    StoreHarness harness;
+    InMemoryUserDefaults donationDefaults;
+    FakeWorkspace donationWorkspace;
+    FakeFilePanels panels;
+};
+
+WindowWorld& newWorld() {
+    static std::deque<WindowWorld> worlds;
+    return worlds.emplace_back();
+}
+
+// The window at `height`: the minimum shows what a new window shows, a taller one every card.
+std::unique_ptr<QWidget> window(int height, const std::function<void(WindowWorld&)>& drive) {
+    WindowWorld& world = newWorld();
+    auto view = std::make_unique<ContentView>(
+        world.harness.actor,
+        [&world] {
+            world.harness.makeStore();
+            return world.harness.store;
+        },
+        [&world] {
+            return std::make_unique<DonationManager>(world.donationDefaults, world.harness.actor,
+                                                     world.donationWorkspace);
+        });
+    drive(world);
+    view->resize(ContentView::minimumWidth, height);
+    // Shown and given time, so the button changes have finished animating when it is taken.
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->show();
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+    return view;
+}
+
+constexpr int fullHeight = 1180;
+
+const SnapshotPage idleAtMinimum("window/idle-minimum-size", [] {
+    return window(ContentView::minimumHeight, [](WindowWorld&) {});
+});
+
+const SnapshotPage idle("window/idle", [] { return window(fullHeight, [](WindowWorld&) {}); });
+
+const SnapshotPage running("window/running", [] {
+    return window(fullHeight, [](WindowWorld& world) {
+        StoreHarness& harness = world.harness;
+        harness.setConfig(StoreHarness::runConfig(0.5, 100));
+        harness.store->start();
+        while (harness.runtime().clicksCompleted < 37 && harness.actor.runNext()) {
+        }
+    });
+});
+
+const SnapshotPage errorWithoutPermission("window/error-without-permission", [] {
+    return window(fullHeight, [](WindowWorld& world) {
+        world.harness.trust.trusted = false;
+        world.harness.store->start();
+    });
+});
+
+const SnapshotPage footer("window/footer-bar", [] {
+    WindowWorld& world = newWorld();
+    world.harness.makeStore();
+    auto board = std::make_unique<SnapshotBoard>(1);
+    auto* bar = new FooterBar(*world.harness.store, world.panels);
+    board->add(QStringLiteral("footer bar"), bar, QSize(880, bar->sizeHint().height()));
+    board->add(QStringLiteral("save preset, empty"),
+               new SavePresetSheet(
+                   Binding<QString>::constant(QString()), [] {}, [] {}));
+    board->add(QStringLiteral("save preset, typed"),
+               new SavePresetSheet(
+                   Binding<QString>::constant(QStringLiteral("Rapid fire")), [] {}, [] {}));
+    return board;
+});
+
+const SnapshotPage titleBar("window/title-bar", [] {
+    auto board = std::make_unique<SnapshotBoard>(1);
+    board->add(QStringLiteral("title bar"), new TitleBar, QSize(920, TitleBar::barHeight));
+    return board;
+});
+
+} // namespace
+
+} // namespace tolvo::snapshots
