@@ -1,0 +1,2 @@
+add_tolvo_test(NAME test_dragon_animation SOURCES
+    status/DragonAnimationViewTest.cpp status/Pixels.cpp LIBS tolvo_ui QT)
