@@ -1,2 +1,4 @@
 add_tolvo_test(NAME test_dragon_animation SOURCES
     status/DragonAnimationViewTest.cpp status/Pixels.cpp LIBS tolvo_ui QT)
+add_tolvo_test(NAME test_status_card SOURCES
+    status/StatusCardTest.cpp status/Pixels.cpp LIBS tolvo_ui QT)

@@ -98,6 +98,8 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     // like every other row.
     const int mascotGap = sectionSpacing - DragonAnimationView::overhang;
     auto* stack = new QVBoxLayout(m_card);
+    // The card's own margins are the padding.
+    stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     stack->addLayout(header);
     stack->addSpacing(mascotGap);

@@ -101,6 +101,8 @@ SummaryCard::SummaryCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     title->setPalette(palette);
 
     auto* stack = new QVBoxLayout(m_card);
+    // The card's own margins are the padding.
+    stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(stackSpacing);
     stack->addWidget(title);
     stack->addWidget(new Divider(m_card));
