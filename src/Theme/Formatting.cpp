@@ -29,6 +29,10 @@ QString formatSeconds(double seconds) {
     return fixed(seconds, remainder == 0.0 ? 0 : 2);
 }
 
+QString formatFixed(double value, int decimals) {
+    return fixed(value, decimals);
+}
+
 QString formatInterval(double seconds) {
     QString text = QStringLiteral("1 click every ") + fixed(seconds, 2) + QStringLiteral(" second");
     if (!(std::abs(seconds - 1.0) < 0.005)) {

@@ -8,6 +8,10 @@ namespace tolvo {
 // 3.999, "nan"); full stop as decimal separator whatever the process locale; no unit.
 QString formatSeconds(double seconds);
 
+// `value` with `decimals` places, as printf's "%.*f" would give it in the C locale (0.125 gives
+// 0.12); no unit.
+QString formatFixed(double value, int decimals);
+
 // "1 click every 2.00 seconds"; singular "second" within 0.005 of 1.
 QString formatInterval(double seconds);
 

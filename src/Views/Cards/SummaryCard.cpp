@@ -54,11 +54,6 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Fixed-point with `decimals` places and a full stop whatever the locale, as "%.2f" in C.
-QString fixed(double value, int decimals) {
-    return QString::number(value, 'f', decimals);
-}
-
 QString seconds(const QString& number) {
     return number + QStringLiteral(" seconds");
 }
@@ -81,7 +76,7 @@ QString stationaryValue(const TolvoConfig& config) {
     if (!config.requireStationaryMouse) {
         return QStringLiteral("Off");
     }
-    return seconds(fixed(config.stationarySeconds, 1));
+    return seconds(formatFixed(config.stationarySeconds, 1));
 }
 
 } // namespace
@@ -130,7 +125,7 @@ void SummaryCard::refresh() {
 void SummaryCard::showConfig() {
     const TolvoConfig& config = m_store->config().get();
     m_rows[0]->setValue(fromView(displayName(config.mouseButton)));
-    m_rows[1]->setValue(seconds(fixed(config.clickIntervalSeconds, 2)));
+    m_rows[1]->setValue(seconds(formatFixed(config.clickIntervalSeconds, 2)));
     m_rows[2]->setValue(stopValue(config));
     m_rows[3]->setValue(hotkeyValue(config));
     m_rows[4]->setValue(seconds(formatSeconds(config.startDelaySeconds)));
