@@ -33,7 +33,6 @@ PermissionButton::PermissionButton(QWidget* parent)
     setAccessibleName(text());
     setFont(tolvo::font(labelSize, labelWeight));
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

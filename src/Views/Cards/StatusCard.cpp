@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <utility>
 
 namespace tolvo {
@@ -24,6 +25,8 @@ namespace {
 constexpr int sectionSpacing = 14;
 constexpr int headerSpacing = 10;
 constexpr int textSpacing = 6;
+// One display frame: at 100 clicks a second the status line changes faster than a screen shows.
+constexpr std::chrono::milliseconds displayFrame{16};
 
 QLabel* makeText(const QString& text, qreal size, FontWeight weight, const QColor& color,
                  QWidget* parent) {
@@ -113,6 +116,7 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     outer->addWidget(m_card);
 
     showState();
+    setMinimumRefreshInterval(displayFrame);
     observe(m_store->runtime());
     observe(m_store->hasAccessibilityPermission());
 }

@@ -42,12 +42,12 @@ struct RowSpec {
 };
 
 constexpr std::array<RowSpec, SummaryCard::rowCount> rowSpecs{{
-    {"computermouse.fill", QT_TRANSLATE_NOOP("SummaryCard", "Mouse Button")},
-    {"clock.fill", QT_TRANSLATE_NOOP("SummaryCard", "Click Interval")},
-    {"flag.fill", QT_TRANSLATE_NOOP("SummaryCard", "Stop After")},
-    {"keyboard.fill", QT_TRANSLATE_NOOP("SummaryCard", "Hotkey")},
-    {"hourglass", QT_TRANSLATE_NOOP("SummaryCard", "Delay")},
-    {"scope", QT_TRANSLATE_NOOP("SummaryCard", "Stationary Check")},
+    {"computermouse.fill", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Mouse Button")},
+    {"clock.fill", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Click Interval")},
+    {"flag.fill", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Stop After")},
+    {"keyboard.fill", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Hotkey")},
+    {"hourglass", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Delay")},
+    {"scope", QT_TRANSLATE_NOOP("tolvo::SummaryCard", "Stationary Check")},
 }};
 
 QString fromView(std::string_view text) {

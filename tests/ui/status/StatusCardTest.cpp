@@ -11,6 +11,7 @@
 #include "Views/Cards/StatusHeadline.h"
 #include "Views/DragonAnimationView.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void permissionButtonAsksTheStoreOnce();
     void longStatusLineWrapsAndGrowsTheCard();
     void aFastRunRefreshesOncePerTurn();
+    void aFastRunRedrawsAtFrameRate();
     void onlyTheHeadlineAnimatesAStatusChange();
 
 private:
@@ -404,6 +406,30 @@ void StatusCardTest::aFastRunRefreshesOncePerTurn() {
     m_harness->setConfig(config);
     QCoreApplication::processEvents();
     QCOMPARE(m_card->refreshCount(), before + 1);
+}
+
+// Clicking 100 times a second, one click per turn of the loop as in the application: the card
+// follows at display frame rate, not once per click, and ends on the last click's text.
+void StatusCardTest::aFastRunRedrawsAtFrameRate() {
+    makeCard();
+    m_harness->setConfig(StoreHarness::runConfig(0.01, std::nullopt));
+    settle();
+    const int before = m_card->refreshCount();
+    QElapsedTimer clock;
+    clock.start();
+    m_harness->store->start();
+    for (int click = 0; click < 100; ++click) {
+        m_harness->actor.advance(10ms);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!m_card->isRefreshPending());
+    const auto elapsed = static_cast<int>(clock.elapsed());
+    const int refreshes = m_card->refreshCount() - before;
+    QVERIFY2(refreshes <= elapsed / 16 + 2,
+             qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(refreshes).arg(elapsed)));
+    QVERIFY(refreshes < 100);
+    QCOMPARE(m_card->statusLine()->text(), QString::fromStdString(m_harness->runtime().message()));
+    QVERIFY(m_harness->runtime().clicksCompleted >= 99);
 }
 
 void StatusCardTest::onlyTheHeadlineAnimatesAStatusChange() {
