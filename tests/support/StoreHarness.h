@@ -22,9 +22,9 @@
 
 namespace tolvo {
 
-// A real store over fakes, in virtual time, for any suite that needs one. The actor is declared
-// first so it goes last: a loop still suspended when a test ends is dropped with it, releasing
-// the store it holds.
+// The real store over fakes, in virtual time, for any suite that needs one: the store's own
+// tests and the views that show it. The actor is declared first so it goes last: a loop still
+// suspended when a test ends is dropped with it, releasing the store it holds.
 class StoreHarness {
 public:
     StoreHarness();

@@ -1,5 +1,7 @@
 #include "TimedQueue.h"
 
+#include "VirtualMainActor.h"
+
 #include <chrono>
 #include <utility>
 

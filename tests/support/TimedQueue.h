@@ -2,11 +2,12 @@
 
 #include "ManualQueue.h"
 #include "Platform/Tasks/DispatchQueue.h"
-#include "VirtualMainActor.h"
 
 #include <vector>
 
 namespace tolvo {
+
+class VirtualMainActor;
 
 // A manual queue that also notes the virtual time at which each item was submitted: for the
 // click loop, the moment of each click.

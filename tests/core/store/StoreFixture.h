@@ -6,7 +6,7 @@
 
 namespace tolvo {
 
-// The store over fakes, in virtual time, as a test fixture.
-class StoreFixture : public ::testing::Test, protected StoreHarness {};
+// The store's tests over the shared harness: every fake and the store are members.
+class StoreFixture : public ::testing::Test, public StoreHarness {};
 
 } // namespace tolvo
