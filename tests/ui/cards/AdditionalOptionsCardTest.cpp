@@ -43,7 +43,7 @@ private Q_SLOTS:
 
 void AdditionalOptionsCardTest::defaultConfigurationHasBothOff() {
     CardFixture f;
-    auto* card = f.place(new AdditionalOptionsCard(*f.store));
+    auto* card = f.place(new AdditionalOptionsCard(f.store));
     QCOMPARE(card->clickSoundCheckbox()->text(), QStringLiteral("Play click sound"));
     QCOMPARE(card->menuBarCheckbox()->text(), QStringLiteral("Minimize to menu bar"));
     QVERIFY(!card->clickSoundCheckbox()->isChecked());
@@ -84,7 +84,7 @@ void AdditionalOptionsCardTest::eachBoxWritesOnlyItsFlag() {
     start.hotkey = HotkeyCombo{0xC0000, 8, "\u2303\u2325C"};
     (sound ? start.playClickSound : start.minimizeToTray) = initially;
     CardFixture f(start);
-    auto* card = f.place(new AdditionalOptionsCard(*f.store));
+    auto* card = f.place(new AdditionalOptionsCard(f.store));
     f.recordPublications();
 
     Checkbox* box = sound ? card->clickSoundCheckbox() : card->menuBarCheckbox();
@@ -102,7 +102,7 @@ void AdditionalOptionsCardTest::eachBoxWritesOnlyItsFlag() {
 
 void AdditionalOptionsCardTest::changeFromElsewhereShowsAtOnce() {
     CardFixture f;
-    auto* card = f.place(new AdditionalOptionsCard(*f.store));
+    auto* card = f.place(new AdditionalOptionsCard(f.store));
     TolvoConfig replaced;
     replaced.playClickSound = true;
     replaced.minimizeToTray = true;

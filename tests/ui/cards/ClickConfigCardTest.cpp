@@ -63,7 +63,7 @@ private Q_SLOTS:
 
 void ClickConfigCardTest::defaultConfigurationShowsLeftClickAndSevenSeconds() {
     CardFixture f;
-    auto* card = f.place(new ClickConfigCard(*f.store, f.actor));
+    auto* card = f.place(new ClickConfigCard(f.store, f.actor));
     QCOMPARE(card->mouseButtonSelect()->accessibleDescription(), QStringLiteral("Left Click"));
     QCOMPARE(card->intervalField()->text(), QStringLiteral("7.00"));
     const QStringList texts = CardFixture::texts(card);
@@ -133,7 +133,7 @@ void ClickConfigCardTest::eachEditWritesOnlyItsField() {
     QFETCH(int, publications);
 
     CardFixture f(start);
-    auto* card = f.place(new ClickConfigCard(*f.store, f.actor));
+    auto* card = f.place(new ClickConfigCard(f.store, f.actor));
     f.recordPublications();
     edit(f, *card);
     f.settle();
@@ -149,7 +149,7 @@ void ClickConfigCardTest::eachEditWritesOnlyItsField() {
 
 void ClickConfigCardTest::unchangedDisplayTextCommittedOnLeavingStoresTheShownValue() {
     CardFixture f;
-    auto* card = f.place(new ClickConfigCard(*f.store, f.actor));
+    auto* card = f.place(new ClickConfigCard(f.store, f.actor));
     CardFixture::commit(card->intervalField(), QStringLiteral("0.123"));
     QCOMPARE(f.config().clickIntervalSeconds, 0.123);
     f.focusThenLeave(card->intervalField());
@@ -159,7 +159,7 @@ void ClickConfigCardTest::unchangedDisplayTextCommittedOnLeavingStoresTheShownVa
 
 void ClickConfigCardTest::changeFromElsewhereShowsAtOnce() {
     CardFixture f;
-    auto* card = f.place(new ClickConfigCard(*f.store, f.actor));
+    auto* card = f.place(new ClickConfigCard(f.store, f.actor));
     TolvoConfig replaced;
     replaced.mouseButton = MouseButton::right;
     replaced.clickIntervalSeconds = 2.5;
@@ -174,7 +174,7 @@ void ClickConfigCardTest::controlsStayEnabledWhileClicking() {
         TolvoConfig config;
         config.startDelaySeconds = delay;
         CardFixture f(config);
-        auto* card = f.place(new ClickConfigCard(*f.store, f.actor));
+        auto* card = f.place(new ClickConfigCard(f.store, f.actor));
         f.store->start();
         f.settle();
         QCOMPARE(f.runtime().status, delay > 0 ? ClickerStatus::delayed : ClickerStatus::running);

@@ -97,7 +97,7 @@ private Q_SLOTS:
 
 void StartOptionsCardTest::texts() {
     CardFixture f;
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     const QStringList texts = CardFixture::texts(card);
     for (const char* expected :
          {"Start / Stop Hotkey", "Press keys to record shortcut", "seconds", "for at least",
@@ -196,7 +196,7 @@ void StartOptionsCardTest::eachEditWritesOnlyItsField() {
     QFETCH(int, publications);
 
     CardFixture f(start);
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     f.recordPublications();
     edit(*card);
     f.settle();
@@ -248,7 +248,7 @@ void StartOptionsCardTest::showsTheStoredSettings() {
     // Once when the card is made with it, once when the configuration is replaced under it.
     for (const bool replaced : {false, true}) {
         CardFixture f(replaced ? TolvoConfig{} : config);
-        auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+        auto* card = f.place(new StartOptionsCard(f.store, f.actor));
         if (replaced) {
             f.setConfig(config);
             f.settle();
@@ -266,7 +266,7 @@ void StartOptionsCardTest::showsTheStoredSettings() {
 
 void StartOptionsCardTest::tickingAndCommittingZeroSwitchTheDelayFieldAtOnce() {
     CardFixture f;
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     clickBox(delayBox)(*card);
     f.settle();
     QVERIFY(card->delayCheckbox()->isChecked());
@@ -290,7 +290,7 @@ void StartOptionsCardTest::tickingAndCommittingZeroSwitchTheDelayFieldAtOnce() {
 
 void StartOptionsCardTest::menuOffersTheReadyMadeShortcuts() {
     CardFixture f;
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     const QList<QAction*> rows = card->presetMenu()->menu()->actions();
     QCOMPARE(rows.size(), 10);
     for (int row = 0; row < 8; ++row) {
@@ -304,7 +304,7 @@ void StartOptionsCardTest::menuOffersTheReadyMadeShortcuts() {
 
 void StartOptionsCardTest::chosenShortcutIsRegisteredAtOnce() {
     CardFixture f;
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     f.actor.runUntilIdle();
     const std::size_t before = f.hotkeyService.requested.size();
 
@@ -332,7 +332,7 @@ void StartOptionsCardTest::chosenShortcutIsRegisteredAtOnce() {
 
 void StartOptionsCardTest::recordedShortcutIsWrittenAndRegistered() {
     CardFixture f;
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     f.elsewhere->setFocus();
     QTest::mouseClick(card->recorder()->field(), Qt::LeftButton);
     QVERIFY(card->recorder()->isRecording());
@@ -359,7 +359,7 @@ void StartOptionsCardTest::nothingDependsOnTheRunState() {
     config.startDelaySeconds = 5;
     config.requireStationaryMouse = true;
     CardFixture f(config);
-    auto* card = f.place(new StartOptionsCard(*f.store, f.actor));
+    auto* card = f.place(new StartOptionsCard(f.store, f.actor));
     f.store->start();
     f.actor.runUntilIdle();
     f.settle();

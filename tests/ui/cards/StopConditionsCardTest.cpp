@@ -98,7 +98,7 @@ private Q_SLOTS:
 
 void StopConditionsCardTest::texts() {
     CardFixture f;
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     const QStringList texts = CardFixture::texts(card);
     QVERIFY(texts.contains(QStringLiteral("clicks")));
     QVERIFY(texts.contains(afterHint));
@@ -166,7 +166,7 @@ void StopConditionsCardTest::eachActionWritesModeThenCount() {
     QFETCH(Writes, writes);
 
     CardFixture f(start);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     f.recordPublications();
     edit(*card);
     f.settle();
@@ -182,7 +182,7 @@ void StopConditionsCardTest::otherFieldsAreLeftAsTheyAre() {
     start.hotkey = HotkeyCombo{0xC0000, 8, "\u2303\u2325C"};
     start.minimizeToTray = true;
     CardFixture f(start);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     clickSegment(false)(*card);
     f.settle();
     CardFixture::commit(card->countField(), QStringLiteral("250"));
@@ -214,7 +214,7 @@ void StopConditionsCardTest::rowsFollowTheMode() {
     QFETCH(bool, manualShown);
 
     CardFixture f(start);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     if (edit)
         edit(*card);
     f.settle();
@@ -233,7 +233,7 @@ void StopConditionsCardTest::missingCountIsShownButNotWritten() {
     for (const StopMode mode : {after, manual}) {
         CardFixture f(stopConfig(mode, std::nullopt));
         f.recordPublications();
-        auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+        auto* card = f.place(new StopConditionsCard(f.store, f.actor));
         f.setConfig(stopConfig(mode, std::nullopt));
         f.published.clear();
         f.settle();
@@ -251,7 +251,7 @@ void StopConditionsCardTest::progressRowsWhileRunning() {
     TolvoConfig config = stopConfig(after, 100);
     config.clickIntervalSeconds = 1;
     CardFixture f(config);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     QVERIFY(!card->showsProgress());
     QVERIFY(card->progressBar()->isHidden());
     QVERIFY(card->progressLabel()->isHidden());
@@ -278,7 +278,7 @@ void StopConditionsCardTest::noProgressDuringTheStartDelay() {
     TolvoConfig config = stopConfig(after, 10);
     config.startDelaySeconds = 2;
     CardFixture f(config);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     f.store->start();
     f.actor.runUntilIdle();
     f.settle();
@@ -298,7 +298,7 @@ void StopConditionsCardTest::progressFollowsTheLiveConfiguration() {
     TolvoConfig config = stopConfig(after, 100);
     config.clickIntervalSeconds = 1;
     CardFixture f(config);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     f.store->start();
     f.actor.runUntilIdle();
     f.advanceSeconds(4);
@@ -339,7 +339,7 @@ void StopConditionsCardTest::progressHidesWhenTheRunEnds() {
     TolvoConfig config = stopConfig(after, 3);
     config.clickIntervalSeconds = 1;
     CardFixture f(config);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     f.store->start();
     f.actor.runUntilIdle();
     f.settle();
@@ -358,7 +358,7 @@ void StopConditionsCardTest::nothingIsDisabledWhileRunning() {
     TolvoConfig config = stopConfig(after, 100);
     config.clickIntervalSeconds = 1;
     CardFixture f(config);
-    auto* card = f.place(new StopConditionsCard(*f.store, f.actor));
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
     f.store->start();
     f.settle();
     for (QWidget* control :

@@ -85,7 +85,7 @@ std::unique_ptr<QWidget> clickConfigPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new ClickConfigCard(*harness.store, harness.actor));
+        return sized(new ClickConfigCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default"), card(TolvoConfig{}));
     TolvoConfig changed;
@@ -104,7 +104,7 @@ std::unique_ptr<QWidget> clickConfigPage() {
 std::unique_ptr<QWidget> stopConditionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](StoreHarness& harness) {
-        return sized(new StopConditionsCard(*harness.store, harness.actor));
+        return sized(new StopConditionsCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default: stop after 100"), card(storeWith(TolvoConfig{})));
     TolvoConfig manual;
@@ -129,7 +129,7 @@ std::unique_ptr<QWidget> startOptionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new StartOptionsCard(*harness.store, harness.actor));
+        return sized(new StartOptionsCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default: no shortcut, no delay, no stillness"), card(TolvoConfig{}));
     TolvoConfig set;
@@ -157,7 +157,7 @@ std::unique_ptr<QWidget> additionalOptionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new AdditionalOptionsCard(*harness.store));
+        return sized(new AdditionalOptionsCard(harness.store));
     };
     board->add(QStringLiteral("default: both off"), card(TolvoConfig{}));
     TolvoConfig on;
