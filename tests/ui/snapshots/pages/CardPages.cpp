@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <deque>
@@ -169,9 +170,27 @@ std::unique_ptr<QWidget> additionalOptionsPage() {
     return board;
 }
 
+// The three settings cards stacked as the window's left column places them, 16 apart.
+std::unique_ptr<QWidget> leftColumnPage() {
+    auto board = std::make_unique<SnapshotBoard>(1);
+    StoreHarness& harness = storeWith(TolvoConfig{});
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    stack->addWidget(new ClickConfigCard(harness.store, harness.actor));
+    stack->addWidget(new StopConditionsCard(harness.store, harness.actor));
+    stack->addWidget(new StartOptionsCard(harness.store, harness.actor));
+    board->add(QStringLiteral("left column, narrowest window"), sized(column));
+    showPage(board.get());
+    settle();
+    return board;
+}
+
 const SnapshotPage clickConfig("cards/click-config", clickConfigPage);
 const SnapshotPage stopConditions("cards/stop-conditions", stopConditionsPage);
 const SnapshotPage startOptions("cards/start-options", startOptionsPage);
+const SnapshotPage leftColumn("cards/left-column", leftColumnPage);
 const SnapshotPage additionalOptions("cards/additional-options", additionalOptionsPage);
 
 } // namespace
