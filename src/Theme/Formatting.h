@@ -8,8 +8,8 @@ namespace tolvo {
 // 3.999, "nan"); full stop as decimal separator whatever the process locale; no unit.
 QString formatSeconds(double seconds);
 
-// `value` with `decimals` places, as printf's "%.*f" would give it in the C locale (0.125 gives
-// 0.12); no unit.
+// printf's "%.<decimals>f" without the process locale: a full stop as decimal separator, no
+// grouping, the nearest value with that many decimals (a tie going to the even one).
 QString formatFixed(double value, int decimals);
 
 // "1 click every 2.00 seconds"; singular "second" within 0.005 of 1.

@@ -21,7 +21,11 @@ for ((n = first; n < first + 50; n++)); do
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$state/xvfb.log" 2>&1 &
     pid=$!
     for _ in $(seq 100); do
-        if [ -S "/tmp/.X11-unix/X$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        # The server is ours only once its lock names our process: another run may have taken
+        # the same display at the same moment, and then ours exits while theirs answers.
+        owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
+        if [ "$owner" = "$pid" ] && [ -S "/tmp/.X11-unix/X$n" ] &&
+            xdpyinfo -display ":$n" >/dev/null 2>&1; then
             echo "$pid" >"$state/pid"
             echo "$n" >"$state/display"
             exit 0

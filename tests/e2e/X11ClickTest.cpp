@@ -1,0 +1,123 @@
+#include "Platform/X11/X11MouseEventServices.h"
+#include "Platform/X11/X11MouseLocation.h"
+#include "PrivateXServer.h"
+#include "Services/ClickEngine.h"
+#include "TestDisplay.h"
+#include "X11Probe.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace tolvo {
+namespace {
+
+using namespace std::chrono_literals;
+using ButtonRecord = X11Probe::ButtonRecord;
+
+struct ClickCase {
+    const char* name;
+    ClickEngine::Button button;
+    unsigned int xButton;
+};
+
+void postClick(MouseEventServices& services, const ClickCase& click) {
+    ClickEngine(services).postClick(click.button);
+}
+
+// Runs the items one after the other on a thread of their own, as the engine queue does.
+void runOnEngineThread(const std::vector<std::function<void()>>& items) {
+    std::thread worker([&items] {
+        for (const auto& item : items) {
+            item();
+        }
+    });
+    worker.join();
+}
+
+const ClickCase left{"left", ClickEngine::Button::left, 1};
+const ClickCase right{"right", ClickEngine::Button::right, 3};
+const ClickCase middle{"middle", ClickEngine::Button::middle, 2};
+
+class X11Clicks : public testing::TestWithParam<ClickCase> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(testDisplayName().empty());
+        probe.showWindow();
+    }
+
+    X11Probe probe{testDisplayName()};
+    X11MouseEventServices services{testDisplayName()};
+};
+
+TEST_P(X11Clicks, OneClickIsPressThenReleaseOfThatButtonWhereThePointerIs) {
+    const ClickCase click = GetParam();
+    probe.warpPointer(321, 123);
+    runOnEngineThread({[&] { postClick(services, click); }});
+
+    const std::vector<ButtonRecord> expected{{true, click.xButton, 321, 123},
+                                             {false, click.xButton, 321, 123}};
+    EXPECT_EQ(probe.waitForButtons(2, 2s), expected);
+    EXPECT_TRUE(probe.buttonsWithin(100ms).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, X11Clicks, testing::Values(left, right, middle),
+                         [](const testing::TestParamInfo<ClickCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(X11Clicks, TwoQueuedClicksLandInOrderEachWhereItsItemFoundThePointer) {
+    probe.warpPointer(100, 200);
+    runOnEngineThread({
+        [&] { postClick(services, left); },
+        // Requests of two clients are not ordered: the pointer moves only once the server has
+        // taken the first click, or the first click's own move could land after it.
+        [&] {
+            probe.waitForButtons(2, 2s);
+            probe.warpPointer(700, 500);
+        },
+        [&] { postClick(services, right); },
+    });
+
+    const std::vector<ButtonRecord> expected{
+        {true, 1, 100, 200}, {false, 1, 100, 200}, {true, 3, 700, 500}, {false, 3, 700, 500}};
+    EXPECT_EQ(probe.waitForButtons(4, 2s), expected);
+}
+
+TEST_F(X11Clicks, MouseLocationReadsThePointerOnTheMainThread) {
+    X11MouseLocation location{testDisplayName()};
+    probe.warpPointer(40, 50);
+    EXPECT_EQ(location.mouseLocation(), (Point{40, 50}));
+    probe.warpPointer(41, 52);
+    EXPECT_EQ(location.mouseLocation(), (Point{41, 52}));
+}
+
+TEST(X11NoServer, NothingCanBeReadOrMade) {
+    X11MouseEventServices services{PrivateXServer::unusedDisplayName()};
+    EXPECT_FALSE(services.currentEventLocation().has_value());
+    EXPECT_FALSE(services.createMouseEvent(MouseEventType::leftMouseDown, {}, 0).has_value());
+    services.postToHidEventTap(MouseEvent{});
+
+    X11MouseLocation location{PrivateXServer::unusedDisplayName()};
+    EXPECT_EQ(location.mouseLocation(), (Point{0, 0}));
+}
+
+TEST(X11ServerLoss, ServicesGoQuietInsteadOfEndingTheProgram) {
+    PrivateXServer server;
+    ASSERT_TRUE(server.running());
+    X11MouseEventServices services{server.displayName()};
+    X11MouseLocation location{server.displayName()};
+    ASSERT_TRUE(services.currentEventLocation().has_value());
+    const Point before = location.mouseLocation();
+
+    server.stop();
+
+    // Xlib's default handling would exit the process here.
+    EXPECT_FALSE(services.currentEventLocation().has_value());
+    postClick(services, left);
+    EXPECT_FALSE(services.createMouseEvent(MouseEventType::leftMouseDown, {}, 0).has_value());
+    EXPECT_EQ(location.mouseLocation(), before);
+}
+
+} // namespace
+} // namespace tolvo

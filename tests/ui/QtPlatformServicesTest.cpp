@@ -1,0 +1,146 @@
+#include "Platform/Qt/AccessibilityHelpPage.h"
+#include "Platform/Qt/QtSoundLibrary.h"
+#include "Platform/Qt/QtWorkspace.h"
+#include "Platform/Qt/SystemLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+namespace tolvo {
+
+class QtPlatformServicesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tinkIsOurOwnShortClick();
+    void onlyKnownNamesGiveASound_data();
+    void onlyKnownNamesGiveASound();
+    void playingWithoutAnAudioDeviceIsSilent();
+    void workspaceHandsValidAddressesToTheDesktop();
+    void helpPageIsFoundBesideTheProgramOrInTheDataDirectory();
+    void helpPageIsCopiedBesideTheBuiltProgram();
+    void logLinesReachTheEcho();
+};
+
+void QtPlatformServicesTest::tinkIsOurOwnShortClick() {
+    QFile file(QStringLiteral(":/sounds/Tink.wav"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 44);
+    QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint16 bits = 0;
+    std::memcpy(&format, bytes.constData() + 20, 2);
+    std::memcpy(&channels, bytes.constData() + 22, 2);
+    std::memcpy(&rate, bytes.constData() + 24, 4);
+    std::memcpy(&bits, bytes.constData() + 34, 2);
+    QCOMPARE(format, quint16{1}); // PCM
+    QCOMPARE(channels, quint16{1});
+    QCOMPARE(bits, quint16{16});
+    // Short enough to restart on every click of a fast run.
+    const double seconds = double(bytes.size() - 44) / (rate * 2.0);
+    QVERIFY(seconds > 0.02 && seconds < 0.3);
+}
+
+void QtPlatformServicesTest::onlyKnownNamesGiveASound_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Tink") << QStringLiteral("Tink") << true;
+    QTest::newRow("another system sound") << QStringLiteral("Pop") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a path") << QStringLiteral("../sounds/Tink") << false;
+}
+
+void QtPlatformServicesTest::onlyKnownNamesGiveASound() {
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    QtSoundLibrary library;
+    QCOMPARE(library.soundNamed(name.toStdString()) != nullptr, found);
+}
+
+void QtPlatformServicesTest::playingWithoutAnAudioDeviceIsSilent() {
+    QtSoundLibrary library;
+    const std::unique_ptr<Sound> sound = library.soundNamed("Tink");
+    QVERIFY(sound);
+    for (int i = 0; i < 5; ++i) {
+        sound->stop();
+        sound->play();
+        QTest::qWait(5);
+    }
+    sound->stop();
+}
+
+void QtPlatformServicesTest::workspaceHandsValidAddressesToTheDesktop() {
+    QList<QUrl> opened;
+    bool answer = true;
+    QtWorkspace workspace([&](const QUrl& url) {
+        opened.append(url);
+        return answer;
+    });
+    QVERIFY(workspace.openUrl("https://example.org/donate?from=tolvo"));
+    answer = false;
+    QVERIFY(!workspace.openUrl("file:///nowhere/synthetic-input.html"));
+    QVERIFY(!workspace.openUrl(""));
+    QVERIFY(!workspace.openUrl("not a url at all"));
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0], QUrl(QStringLiteral("https://example.org/donate?from=tolvo")));
+    QCOMPARE(opened[1].toLocalFile(), QStringLiteral("/nowhere/synthetic-input.html"));
+}
+
+void QtPlatformServicesTest::helpPageIsFoundBesideTheProgramOrInTheDataDirectory() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+
+    // Not there: the installed place, relative to the program.
+    QCOMPARE(accessibilityHelpPageUrl(bin).toLocalFile(),
+             root.filePath(QStringLiteral("share/tolvo/help/synthetic-input.html")));
+
+    QDir(bin).mkpath(QStringLiteral("help"));
+    QFile page(bin + QStringLiteral("/help/synthetic-input.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    QCOMPARE(accessibilityHelpPageUrl(bin).toLocalFile(),
+             bin + QStringLiteral("/help/synthetic-input.html"));
+}
+
+void QtPlatformServicesTest::helpPageIsCopiedBesideTheBuiltProgram() {
+    const QUrl url = accessibilityHelpPageUrl(QStringLiteral(TOLVO_PROGRAM_DIR));
+    QVERIFY(url.isLocalFile());
+    QFile page(url.toLocalFile());
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(url.toLocalFile()));
+    const QString text = QString::fromUtf8(page.readAll());
+    QVERIFY(text.contains(QStringLiteral("XTEST")));
+    QVERIFY(text.contains(QStringLiteral("Wayland")));
+}
+
+void QtPlatformServicesTest::logLinesReachTheEcho() {
+    std::FILE* echo = std::tmpfile();
+    QVERIFY(echo != nullptr);
+    {
+        SystemLog log(echo);
+        log.write("HotkeyManager: RegisterEventHotKey failed with status -9878");
+        log.write("second");
+    }
+    std::rewind(echo);
+    char buffer[256] = {};
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, echo);
+    std::fclose(echo);
+    QCOMPARE(
+        QString::fromUtf8(buffer, qsizetype(read)),
+        QStringLiteral("HotkeyManager: RegisterEventHotKey failed with status -9878\nsecond\n"));
+}
+
+} // namespace tolvo
+
+QTEST_GUILESS_MAIN(tolvo::QtPlatformServicesTest)
+#include "QtPlatformServicesTest.moc"
