@@ -1,6 +1,7 @@
 #include "Toolkit/ObservingWidget.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace tolvo {
 
@@ -18,7 +19,18 @@ void ObservingWidget::scheduleRefresh() {
         return;
     }
     m_refreshPending = true;
+    if (m_minimumInterval.count() > 0 && m_sinceRefresh.isValid()) {
+        const auto since = std::chrono::milliseconds(m_sinceRefresh.elapsed());
+        if (since < m_minimumInterval) {
+            QTimer::singleShot(m_minimumInterval - since, this, &ObservingWidget::runRefresh);
+            return;
+        }
+    }
     QMetaObject::invokeMethod(this, &ObservingWidget::runRefresh, Qt::QueuedConnection);
+}
+
+void ObservingWidget::setMinimumRefreshInterval(std::chrono::milliseconds interval) {
+    m_minimumInterval = interval;
 }
 
 void ObservingWidget::refresh() {
@@ -28,6 +40,7 @@ void ObservingWidget::refresh() {
 void ObservingWidget::runRefresh() {
     m_refreshPending = false;
     ++m_refreshCount;
+    m_sinceRefresh.start();
     refresh();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -46,6 +48,11 @@ public:
 
     // Asks for one refresh on the next turn; further calls before it runs are absorbed.
     void scheduleRefresh();
+    // Spaces refreshes at least `interval` apart (0, the default: none). A fast run changes
+    // its state on every turn of the loop, one click a turn; a view that shows those values
+    // opts in to a display frame, so it redraws at frame rate rather than once per click. The
+    // first refresh after a quiet spell still runs on the next turn.
+    void setMinimumRefreshInterval(std::chrono::milliseconds interval);
     bool isRefreshPending() const { return m_refreshPending; }
 
     // How many refreshes have run; for tests.
@@ -76,6 +83,8 @@ private:
     std::vector<std::unique_ptr<AnySubscription>> m_subscriptions;
     bool m_refreshPending = false;
     int m_refreshCount = 0;
+    std::chrono::milliseconds m_minimumInterval{0};
+    QElapsedTimer m_sinceRefresh;
 };
 
 } // namespace tolvo

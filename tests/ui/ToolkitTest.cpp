@@ -14,6 +14,7 @@
 #include "Toolkit/ShadowPainter.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
 #include <QImage>
@@ -533,6 +534,44 @@ private Q_SLOTS:
         source.notify();
         view.reset();
         QCoreApplication::processEvents();
+    }
+
+    // With a minimum interval, a notification on every turn (a fast run's clicks) gives at most
+    // one refresh per interval, the last value included; a quiet view still refreshes on the
+    // next turn.
+    void observingWidgetPacesRefreshesWhenAsked() {
+        FakeSource source;
+        CountingView view;
+        view.setMinimumRefreshInterval(std::chrono::milliseconds(16));
+        view.observe(source);
+        source.notify();
+        QCoreApplication::processEvents();
+        QCOMPARE(view.refreshes, 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        int turns = 0;
+        while (clock.elapsed() < 100) {
+            source.notify();
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        QVERIFY(turns > 20);
+        QTRY_VERIFY(!view.isRefreshPending());
+        const auto elapsed = static_cast<int>(clock.elapsed());
+        QVERIFY2(view.refreshes <= 1 + elapsed / 16 + 1,
+                 qPrintable(QStringLiteral("%1 refreshes in %2 ms over %3 turns")
+                                .arg(view.refreshes)
+                                .arg(elapsed)
+                                .arg(turns)));
+        QVERIFY(view.refreshes >= 3);
+
+        // After a quiet spell the next change shows on the next turn.
+        QTest::qWait(30);
+        const int before = view.refreshes;
+        source.notify();
+        QCoreApplication::processEvents();
+        QCOMPARE(view.refreshes, before + 1);
     }
 };
 

@@ -12,7 +12,7 @@
 
 namespace tolvo {
 
-AdditionalOptionsCard::AdditionalOptionsCard(TolvoStore& store, QWidget* parent)
+AdditionalOptionsCard::AdditionalOptionsCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     : ObservingWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +33,7 @@ AdditionalOptionsCard::AdditionalOptionsCard(TolvoStore& store, QWidget* parent)
                              QStringLiteral("Minimize to menu bar"), m_card);
     stack->addWidget(m_menuBar);
 
-    observe(store.config());
+    observe(store->config());
 }
 
 AdditionalOptionsCard::~AdditionalOptionsCard() = default;

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <memory>
+
 namespace tolvo {
 
 class CardBackground;
@@ -12,14 +14,14 @@ class TolvoStore;
 
 // A settings card of two check boxes: the click sound after each click, and the menu-bar flag,
 // which is only kept with the configuration. It writes config.playClickSound and
-// config.minimizeToTray of the store, one publication per write, and nothing else. The store
-// must outlive the card.
+// config.minimizeToTray of the store, one publication per write, and nothing else. The card keeps
+// the store alive.
 class AdditionalOptionsCard final : public ObservingWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AdditionalOptionsCard)
 
 public:
-    explicit AdditionalOptionsCard(TolvoStore& store, QWidget* parent = nullptr);
+    explicit AdditionalOptionsCard(std::shared_ptr<TolvoStore> store, QWidget* parent = nullptr);
     ~AdditionalOptionsCard() override;
 
     // The header's violet, which is no palette entry.

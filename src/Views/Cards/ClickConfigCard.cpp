@@ -42,7 +42,8 @@ QHBoxLayout* row(QVBoxLayout* stack, int rowSpacing) {
 
 } // namespace
 
-ClickConfigCard::ClickConfigCard(TolvoStore& store, MainActor& mainActor, QWidget* parent)
+ClickConfigCard::ClickConfigCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                                 QWidget* parent)
     : ObservingWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +74,7 @@ ClickConfigCard::ClickConfigCard(TolvoStore& store, MainActor& mainActor, QWidge
     stack->addLayout(
         indentedRow(controlsOffset, hintText(QStringLiteral("Time between each click"), m_card)));
 
-    observe(store.config());
+    observe(store->config());
 }
 
 ClickConfigCard::~ClickConfigCard() = default;

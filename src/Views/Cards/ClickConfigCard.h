@@ -3,6 +3,7 @@
 #include "Toolkit/ObservingWidget.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tolvo {
 
@@ -16,14 +17,15 @@ class NumberField;
 // The first settings card: the mouse button each click presses and the time between clicks.
 // It writes config.mouseButton and config.clickIntervalSeconds of the store, one publication
 // per write, and nothing else; a run under way keeps the configuration it started with, so no
-// control is ever disabled by the run state. The store and the main actor (which times the
-// field's "Updated" mark) must outlive the card.
+// control is ever disabled by the run state. The card keeps the store alive; the main
+// actor, which times the field's "Updated" mark, must outlive it.
 class ClickConfigCard final : public ObservingWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ClickConfigCard)
 
 public:
-    ClickConfigCard(TolvoStore& store, MainActor& mainActor, QWidget* parent = nullptr);
+    ClickConfigCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                    QWidget* parent = nullptr);
     ~ClickConfigCard() override;
 
     CardBackground* card() const { return m_card; }

@@ -6,10 +6,10 @@
 
 namespace tolvo {
 
-Binding<TolvoConfig> configBinding(TolvoStore& store) {
+Binding<TolvoConfig> configBinding(std::shared_ptr<TolvoStore> store) {
     return Binding<TolvoConfig>(
-        [&store] { return store.config().get(); },
-        [&store](TolvoConfig config) { store.config().set(std::move(config)); });
+        [store] { return store->config().get(); },
+        [store](TolvoConfig config) { store->config().set(std::move(config)); });
 }
 
 } // namespace tolvo

@@ -65,7 +65,8 @@ QLabel* secondsText(QWidget* parent) {
 
 } // namespace
 
-StartOptionsCard::StartOptionsCard(TolvoStore& store, MainActor& mainActor, QWidget* parent)
+StartOptionsCard::StartOptionsCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                                   QWidget* parent)
     : ObservingWidget(parent)
     , m_store(store) {
     auto* outer = new QVBoxLayout(this);
@@ -80,7 +81,7 @@ StartOptionsCard::StartOptionsCard(TolvoStore& store, MainActor& mainActor, QWid
                                        Color::statusRunning(), m_card));
 
     const Binding<TolvoConfig> config = configBinding(store);
-    const TolvoConfig& current = store.config().get();
+    const TolvoConfig& current = store->config().get();
 
     // The shortcut.
     QVBoxLayout* shortcut = section(stack, 6);
@@ -101,11 +102,11 @@ StartOptionsCard::StartOptionsCard(TolvoStore& store, MainActor& mainActor, QWid
     // The start delay.
     QVBoxLayout* delay = section(stack, 8);
     m_delayBox = new Checkbox(
-        Binding<bool>([this] { return m_store.config()->startDelaySeconds > 0; },
-                      [this](bool on) {
-                          const double seconds = m_store.config()->startDelaySeconds;
-                          m_store.config().set(&TolvoConfig::startDelaySeconds,
-                                               on ? std::max(seconds, defaultDelaySeconds) : 0.0);
+        Binding<bool>([store] { return store->config()->startDelaySeconds > 0; },
+                      [store](bool on) {
+                          const double seconds = store->config()->startDelaySeconds;
+                          store->config().set(&TolvoConfig::startDelaySeconds,
+                                              on ? std::max(seconds, defaultDelaySeconds) : 0.0);
                       }),
         QStringLiteral("Start clicking after"), m_card);
     delay->addWidget(m_delayBox);
@@ -142,19 +143,19 @@ StartOptionsCard::StartOptionsCard(TolvoStore& store, MainActor& mainActor, QWid
         hintText(QStringLiteral("Only click when the cursor has not moved for the chosen duration"),
                  m_card)));
 
-    observe(store.config());
+    observe(store->config());
     refresh();
 }
 
 StartOptionsCard::~StartOptionsCard() = default;
 
 QString StartOptionsCard::hotkeyHelper() const {
-    return m_store.config()->hotkey ? QStringLiteral("Press your hotkey anywhere to start/stop")
-                                    : QStringLiteral("Press keys to record shortcut");
+    return m_store->config()->hotkey ? QStringLiteral("Press your hotkey anywhere to start/stop")
+                                     : QStringLiteral("Press keys to record shortcut");
 }
 
 void StartOptionsCard::refresh() {
-    const TolvoConfig& config = m_store.config().get();
+    const TolvoConfig& config = m_store->config().get();
     m_recorder->refresh();
     m_hotkeyHint->setText(hotkeyHelper());
     m_delayBox->refresh();

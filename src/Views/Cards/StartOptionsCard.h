@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLabel;
 
 namespace tolvo {
@@ -28,7 +30,8 @@ class StartOptionsCard final : public ObservingWidget {
     Q_DISABLE_COPY_MOVE(StartOptionsCard)
 
 public:
-    StartOptionsCard(TolvoStore& store, MainActor& mainActor, QWidget* parent = nullptr);
+    StartOptionsCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                     QWidget* parent = nullptr);
     ~StartOptionsCard() override;
 
     // The delay that ticking "Start clicking after" gives at least.
@@ -49,7 +52,7 @@ protected:
     void refresh() override;
 
 private:
-    TolvoStore& m_store;
+    std::shared_ptr<TolvoStore> m_store;
     CardBackground* m_card = nullptr;
     HotkeyRecorder* m_recorder = nullptr;
     HotkeyPresetMenu* m_presetMenu = nullptr;

@@ -33,9 +33,22 @@ NumberFieldOptions<std::int64_t> countOptions() {
     return options;
 }
 
+void selectManual(TolvoStore& store) {
+    store.config().set(&TolvoConfig::stopMode, StopMode::manual);
+}
+
+void selectAfterClicks(TolvoStore& store) {
+    // The mode first, then, as a second publication, a count for a configuration without one.
+    store.config().set(&TolvoConfig::stopMode, StopMode::afterClicks);
+    if (!store.config()->maxClicks)
+        store.config().set(&TolvoConfig::maxClicks,
+                           std::optional(StopConditionsCard::defaultCount));
+}
+
 } // namespace
 
-StopConditionsCard::StopConditionsCard(TolvoStore& store, MainActor& mainActor, QWidget* parent)
+StopConditionsCard::StopConditionsCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                                       QWidget* parent)
     : ObservingWidget(parent)
     , m_store(store) {
     auto* outer = new QVBoxLayout(this);
@@ -49,16 +62,16 @@ StopConditionsCard::StopConditionsCard(TolvoStore& store, MainActor& mainActor, 
                                        QStringLiteral("Stop Conditions"), Color::accentBlue(),
                                        m_card));
 
-    m_toggle =
-        new SegmentedToggle(QStringLiteral("Run Until Stopped"), QStringLiteral("Stop After"),
-                            Binding<bool>([this] { return isManual(); },
-                                          [this](bool manual) {
-                                              if (manual)
-                                                  selectManual();
-                                              else
-                                                  selectAfterClicks();
-                                          }),
-                            m_card);
+    m_toggle = new SegmentedToggle(
+        QStringLiteral("Run Until Stopped"), QStringLiteral("Stop After"),
+        Binding<bool>([store] { return store->config()->stopMode == StopMode::manual; },
+                      [store](bool manual) {
+                          if (manual)
+                              selectManual(*store);
+                          else
+                              selectAfterClicks(*store);
+                      }),
+        m_card);
     stack->addWidget(m_toggle);
 
     auto* choices = new QVBoxLayout;
@@ -66,7 +79,7 @@ StopConditionsCard::StopConditionsCard(TolvoStore& store, MainActor& mainActor, 
     choices->setSpacing(14);
     stack->addLayout(choices);
     m_manualRadio = new RadioButton(
-        isManual(), QStringLiteral("Run until manually stopped"), [this] { selectManual(); },
+        isManual(), QStringLiteral("Run until manually stopped"), [store] { selectManual(*store); },
         m_card);
     choices->addWidget(m_manualRadio);
 
@@ -75,16 +88,16 @@ StopConditionsCard::StopConditionsCard(TolvoStore& store, MainActor& mainActor, 
     afterRow->setSpacing(10);
     choices->addLayout(afterRow);
     m_afterRadio = new RadioButton(
-        !isManual(), QStringLiteral("Stop after"), [this] { selectAfterClicks(); }, m_card);
+        !isManual(), QStringLiteral("Stop after"), [store] { selectAfterClicks(*store); }, m_card);
     m_afterRadio->setFixedWidth(radioColumn);
     afterRow->addWidget(m_afterRadio);
     NumberFieldOptions<std::int64_t> options = countOptions();
     options.disabled = isManual();
     m_count = new NumberField<std::int64_t>(
-        Binding<std::int64_t>([this] { return m_store.config()->maxClicks.value_or(defaultCount); },
-                              [this](std::int64_t count) {
-                                  m_store.config().set(&TolvoConfig::maxClicks,
-                                                       std::optional(count));
+        Binding<std::int64_t>([store] { return store->config()->maxClicks.value_or(defaultCount); },
+                              [store](std::int64_t count) {
+                                  store->config().set(&TolvoConfig::maxClicks,
+                                                      std::optional(count));
                               }),
         {TolvoConfig::clicksMin, TolvoConfig::clicksMax}, mainActor, std::move(options), m_card);
     m_count->setMaximumWidth(countFieldMaxWidth);
@@ -102,15 +115,15 @@ StopConditionsCard::StopConditionsCard(TolvoStore& store, MainActor& mainActor, 
     m_progressText = cardText(QString(), 12, FontWeight::medium, Color::textSecondary(), m_card);
     stack->addWidget(m_progressText);
 
-    observe(store.config());
-    observe(store.runtime());
+    observe(store->config());
+    observe(store->runtime());
     refresh();
 }
 
 StopConditionsCard::~StopConditionsCard() = default;
 
 bool StopConditionsCard::isManual() const {
-    return m_store.config()->stopMode == StopMode::manual;
+    return m_store->config()->stopMode == StopMode::manual;
 }
 
 QString StopConditionsCard::helperText() const {
@@ -119,20 +132,9 @@ QString StopConditionsCard::helperText() const {
 }
 
 bool StopConditionsCard::showsProgress() const {
-    const TolvoConfig& config = m_store.config().get();
-    return m_store.runtime()->status == ClickerStatus::running &&
+    const TolvoConfig& config = m_store->config().get();
+    return m_store->runtime()->status == ClickerStatus::running &&
            config.stopMode == StopMode::afterClicks && config.maxClicks.has_value();
-}
-
-void StopConditionsCard::selectManual() {
-    m_store.config().set(&TolvoConfig::stopMode, StopMode::manual);
-}
-
-void StopConditionsCard::selectAfterClicks() {
-    // The mode first, then, as a second publication, a count for a configuration without one.
-    m_store.config().set(&TolvoConfig::stopMode, StopMode::afterClicks);
-    if (!m_store.config()->maxClicks)
-        m_store.config().set(&TolvoConfig::maxClicks, std::optional(defaultCount));
 }
 
 void StopConditionsCard::refresh() {
@@ -146,8 +148,8 @@ void StopConditionsCard::refresh() {
 
     const bool progress = showsProgress();
     if (progress) {
-        const std::int64_t completed = m_store.runtime()->clicksCompleted;
-        const std::int64_t total = *m_store.config()->maxClicks;
+        const std::int64_t completed = m_store->runtime()->clicksCompleted;
+        const std::int64_t total = *m_store->config()->maxClicks;
         m_progressBar->setProgress(static_cast<double>(completed), static_cast<double>(total));
         m_progressText->setText(QStringLiteral("%1 / %2 clicks completed")
                                     .arg(QString::number(completed), QString::number(total)));

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 
@@ -23,13 +24,15 @@ class NumberField;
 // run that stops after a number of clicks is under way, its progress against the count now
 // configured. It writes config.stopMode and config.maxClicks of the store and nothing else;
 // choosing after-clicks mode fills in a missing count of 100 (after writing the mode). Nothing
-// in it is disabled by the run state. The store and the main actor must outlive the card.
+// in it is disabled by the run state. The card keeps the store alive; the main actor
+// must outlive it.
 class StopConditionsCard final : public ObservingWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StopConditionsCard)
 
 public:
-    StopConditionsCard(TolvoStore& store, MainActor& mainActor, QWidget* parent = nullptr);
+    StopConditionsCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
+                       QWidget* parent = nullptr);
     ~StopConditionsCard() override;
 
     // The count the field shows while none is configured; only shown, never written by reading.
@@ -53,10 +56,7 @@ protected:
     void refresh() override;
 
 private:
-    void selectManual();
-    void selectAfterClicks();
-
-    TolvoStore& m_store;
+    std::shared_ptr<TolvoStore> m_store;
     CardBackground* m_card = nullptr;
     SegmentedToggle* m_toggle = nullptr;
     RadioButton* m_manualRadio = nullptr;

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <deque>
@@ -85,7 +86,7 @@ std::unique_ptr<QWidget> clickConfigPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new ClickConfigCard(*harness.store, harness.actor));
+        return sized(new ClickConfigCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default"), card(TolvoConfig{}));
     TolvoConfig changed;
@@ -104,7 +105,7 @@ std::unique_ptr<QWidget> clickConfigPage() {
 std::unique_ptr<QWidget> stopConditionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](StoreHarness& harness) {
-        return sized(new StopConditionsCard(*harness.store, harness.actor));
+        return sized(new StopConditionsCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default: stop after 100"), card(storeWith(TolvoConfig{})));
     TolvoConfig manual;
@@ -129,7 +130,7 @@ std::unique_ptr<QWidget> startOptionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new StartOptionsCard(*harness.store, harness.actor));
+        return sized(new StartOptionsCard(harness.store, harness.actor));
     };
     board->add(QStringLiteral("default: no shortcut, no delay, no stillness"), card(TolvoConfig{}));
     TolvoConfig set;
@@ -157,7 +158,7 @@ std::unique_ptr<QWidget> additionalOptionsPage() {
     auto board = std::make_unique<SnapshotBoard>(2);
     const auto card = [](const TolvoConfig& config) {
         StoreHarness& harness = storeWith(config);
-        return sized(new AdditionalOptionsCard(*harness.store));
+        return sized(new AdditionalOptionsCard(harness.store));
     };
     board->add(QStringLiteral("default: both off"), card(TolvoConfig{}));
     TolvoConfig on;
@@ -169,9 +170,27 @@ std::unique_ptr<QWidget> additionalOptionsPage() {
     return board;
 }
 
+// The three settings cards stacked as the window's left column places them, 16 apart.
+std::unique_ptr<QWidget> leftColumnPage() {
+    auto board = std::make_unique<SnapshotBoard>(1);
+    StoreHarness& harness = storeWith(TolvoConfig{});
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    stack->addWidget(new ClickConfigCard(harness.store, harness.actor));
+    stack->addWidget(new StopConditionsCard(harness.store, harness.actor));
+    stack->addWidget(new StartOptionsCard(harness.store, harness.actor));
+    board->add(QStringLiteral("left column, narrowest window"), sized(column));
+    showPage(board.get());
+    settle();
+    return board;
+}
+
 const SnapshotPage clickConfig("cards/click-config", clickConfigPage);
 const SnapshotPage stopConditions("cards/stop-conditions", stopConditionsPage);
 const SnapshotPage startOptions("cards/start-options", startOptionsPage);
+const SnapshotPage leftColumn("cards/left-column", leftColumnPage);
 const SnapshotPage additionalOptions("cards/additional-options", additionalOptionsPage);
 
 } // namespace

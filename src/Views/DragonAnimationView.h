@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Models/ClickerStatus.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+namespace tolvo {
+
+class AnimatedValue;
+
+// The status card's mascot: a dragon resting while nothing is under way, floating (bobbing,
+// drifting and tilting) while a run arms, counts down or clicks. The card hands it the run
+// status on every refresh; the float offsets belong to the view and survive status changes.
+//
+// The images live in a 160-point-high stack (180 wide while the flying dragon shows, 160 while
+// only the resting one does). Floating carries the flying dragon up to `overhang` points past
+// that stack, so the widget keeps a transparent margin of `overhang` around it; a caller lays
+// it out by stackRect(), letting the margin overlap its spacing.
+class DragonAnimationView final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DragonAnimationView)
+
+public:
+    explicit DragonAnimationView(ClickerStatus status, QWidget* parent = nullptr);
+    ~DragonAnimationView() override;
+
+    static constexpr int stackHeight = 160;
+    static constexpr int overhang = 12;
+
+    ClickerStatus status() const { return m_status; }
+    // Follows the run status; a change between two flying statuses leaves the float running.
+    void setStatus(ClickerStatus status);
+    // Arming, counting down or running. Paused does not fly.
+    static bool flies(ClickerStatus status);
+    bool isFlying() const { return flies(m_status); }
+
+    // The image stack within the widget, margin excluded.
+    QRect stackRect() const;
+    // The flying dragon's frame (180 by 140) before floating moves it, in widget coordinates.
+    QRectF flyingFrame() const;
+    // The resting dragon's frame (160 by 160).
+    QRectF restingFrame() const;
+
+    qreal offsetX() const;
+    qreal offsetY() const;
+    qreal tilt() const;
+    // How far the cross-fade has gone towards the flying dragon: 0 resting, 1 flying.
+    qreal flight() const;
+    // Whether any of the float or the cross-fade is moving (a timer is running).
+    bool isAnimating() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void startFlying();
+    void stopFlying();
+    void flightChanged();
+    const QImage& image(bool flying, qreal devicePixelRatio);
+
+    ClickerStatus m_status;
+    bool m_appeared = false;
+    AnimatedValue* m_offsetY;
+    AnimatedValue* m_offsetX;
+    AnimatedValue* m_tilt;
+    AnimatedValue* m_flight;
+    // The two pictures rendered once per device pixel ratio, so a floating frame only moves
+    // pixels instead of rendering the artwork again.
+    QImage m_flyingImage;
+    QImage m_restingImage;
+};
+
+} // namespace tolvo

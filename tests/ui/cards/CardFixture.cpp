@@ -1,0 +1,68 @@
+#include "CardFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace tolvo {
+
+CardFixture::CardFixture(const TolvoConfig& config) {
+    makeStore();
+    setConfig(config);
+    auto* layout = new QVBoxLayout(&window);
+    elsewhere = new QLineEdit(&window);
+    layout->addWidget(elsewhere);
+    window.resize(600, 700);
+}
+
+CardFixture::~CardFixture() {
+    m_publications.cancel();
+}
+
+void CardFixture::placeWidget(QWidget* card) {
+    card->setParent(&window);
+    window.layout()->addWidget(card);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    settle();
+}
+
+void CardFixture::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QStringList CardFixture::texts(const QWidget* widget) {
+    QStringList all;
+    for (const QLabel* label : widget->findChildren<QLabel*>())
+        all << label->text();
+    return all;
+}
+
+void CardFixture::recordPublications() {
+    m_publications =
+        store->config().sink([this](const TolvoConfig& next) { published.push_back(next); });
+    published.clear();
+}
+
+void CardFixture::commit(NumberFieldBase* field, const QString& text) {
+    field->lineEdit()->setText(text);
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+}
+
+void CardFixture::focusThenLeave(NumberFieldBase* field) {
+    field->lineEdit()->setFocus(Qt::MouseFocusReason);
+    settle();
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    settle();
+}
+
+void CardFixture::advanceSeconds(double seconds) {
+    actor.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(seconds)));
+}
+
+} // namespace tolvo
