@@ -8,7 +8,9 @@
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/ClickConfigCard.h"
 #include "Views/Cards/StartOptionsCard.h"
+#include "Views/Cards/StatusCard.h"
 #include "Views/Cards/StopConditionsCard.h"
+#include "Views/Cards/SummaryCard.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/Controls/SecondaryActionButton.h"
 #include "Views/DonationPromptView.h"
@@ -128,9 +130,9 @@ QWidget* ContentView::makeLeftColumn() {
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("leftColumn"));
     auto* layout = columnLayout(column);
-    layout->addWidget(new ClickConfigCard(*m_store, m_mainActor));
-    layout->addWidget(new StopConditionsCard(*m_store, m_mainActor));
-    layout->addWidget(new StartOptionsCard(*m_store, m_mainActor));
+    layout->addWidget(new ClickConfigCard(m_store, m_mainActor));
+    layout->addWidget(new StopConditionsCard(m_store, m_mainActor));
+    layout->addWidget(new StartOptionsCard(m_store, m_mainActor));
     return column;
 }
 
@@ -144,8 +146,10 @@ QWidget* ContentView::makeRightColumn() {
     m_stop = new SecondaryActionButton(tr("Stop"), QStringLiteral("stop.fill"),
                                        [this] { m_store->stop(); });
     m_stop->setObjectName(QStringLiteral("stopButton"));
+    layout->addWidget(new StatusCard(m_store));
     layout->addWidget(m_start);
     layout->addWidget(m_stop);
+    layout->addWidget(new SummaryCard(m_store));
     return column;
 }
 

@@ -38,9 +38,9 @@ FooterButton* actionButton(const QString& icon, const QString& title, QWidget* p
 
 } // namespace
 
-FooterBar::FooterBar(TolvoStore& store, FilePanels& panels, QWidget* parent)
+FooterBar::FooterBar(std::shared_ptr<TolvoStore> store, FilePanels& panels, QWidget* parent)
     : QWidget(parent)
-    , m_store(store)
+    , m_store(std::move(store))
     , m_panels(panels) {
     m_presetsButton =
         new FooterButton({{true, QStringLiteral("line.3.horizontal"), 14, FontWeight::semibold},
@@ -61,7 +61,7 @@ FooterBar::FooterBar(TolvoStore& store, FilePanels& panels, QWidget* parent)
     connect(m_presetsButton, &QAbstractButton::clicked, this, &FooterBar::showPresetsMenu);
     connect(m_import, &QAbstractButton::clicked, this, &FooterBar::importConfig);
     connect(m_export, &QAbstractButton::clicked, this, &FooterBar::exportConfig);
-    connect(m_reset, &QAbstractButton::clicked, this, [this] { m_store.resetToDefaults(); });
+    connect(m_reset, &QAbstractButton::clicked, this, [this] { m_store->resetToDefaults(); });
 
     auto* row = new QHBoxLayout(this);
     const auto horizontal = static_cast<int>(Spacing::md);
@@ -103,21 +103,21 @@ void FooterBar::rebuildPresetsMenu() {
     m_menu->clear();
     m_menu->addSection(tr("Built-in"));
     for (const Preset& preset : Preset::builtIns()) {
-        m_menu->addAction(itemText(preset.name), this, [this, preset] { m_store.apply(preset); });
+        m_menu->addAction(itemText(preset.name), this, [this, preset] { m_store->apply(preset); });
     }
-    const std::vector<Preset>& presets = m_store.presets().get();
+    const std::vector<Preset>& presets = m_store->presets().get();
     if (!presets.empty()) {
         m_menu->addSection(tr("My Presets"));
         for (const Preset& preset : presets) {
             m_menu->addAction(itemText(preset.name), this,
-                              [this, preset] { m_store.apply(preset); });
+                              [this, preset] { m_store->apply(preset); });
         }
         m_menu->addSeparator();
         QMenu* remove = m_menu->addMenu(tr("Delete Preset"));
         remove->setObjectName(QStringLiteral("deletePresetMenu"));
         for (const Preset& preset : presets) {
             remove->addAction(tr("Delete \"%1\"").arg(itemText(preset.name)), this,
-                              [this, preset] { m_store.deletePreset(preset); });
+                              [this, preset] { m_store->deletePreset(preset); });
         }
     }
     m_menu->addSeparator();
@@ -137,7 +137,7 @@ void FooterBar::setShowingSaveSheet(bool showing) {
 void FooterBar::confirmSave() {
     const QString name = trimmedPresetName(m_newPresetName);
     if (!name.isEmpty())
-        m_store.saveCurrentAsPreset(name.toStdString());
+        m_store->saveCurrentAsPreset(name.toStdString());
     m_newPresetName.clear();
     setShowingSaveSheet(false);
 }
@@ -155,11 +155,11 @@ void FooterBar::importConfig() {
     if (!bytes)
         return;
     // A file that is not a configuration leaves the configuration as it was, without a word.
-    static_cast<void>(m_store.importConfig(*bytes));
+    static_cast<void>(m_store->importConfig(*bytes));
 }
 
 void FooterBar::exportConfig() {
-    const std::optional<Data> bytes = m_store.exportConfigData();
+    const std::optional<Data> bytes = m_store->exportConfigData();
     if (!bytes)
         return;
     const std::optional<std::string> path = m_panels.saveJson(suggestedFileName.toStdString());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QMenu;
 
 namespace tolvo {
@@ -23,7 +25,7 @@ class FooterBar final : public QWidget {
 public:
     static inline const QString suggestedFileName = QStringLiteral("Tolvo-config.json");
 
-    FooterBar(TolvoStore& store, FilePanels& panels, QWidget* parent = nullptr);
+    FooterBar(std::shared_ptr<TolvoStore> store, FilePanels& panels, QWidget* parent = nullptr);
     ~FooterBar() override;
 
     // Runs the open panel and replaces the configuration with the chosen file's, if it is one.
@@ -54,7 +56,7 @@ private:
     void confirmSave();
     void cancelSave();
 
-    TolvoStore& m_store;
+    std::shared_ptr<TolvoStore> m_store;
     FilePanels& m_panels;
     bool m_showingSaveSheet = false;
     QString m_newPresetName;

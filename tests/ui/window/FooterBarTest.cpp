@@ -124,7 +124,7 @@ void FooterBarTest::init() {
     m_harness = std::make_unique<StoreHarness>();
     m_harness->makeStore();
     m_panels = std::make_unique<FakeFilePanels>();
-    m_bar = std::make_unique<FooterBar>(*m_harness->store, *m_panels);
+    m_bar = std::make_unique<FooterBar>(m_harness->store, *m_panels);
     m_bar->resize(880, m_bar->sizeHint().height());
     m_bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));

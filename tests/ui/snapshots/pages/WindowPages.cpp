@@ -89,7 +89,7 @@ const SnapshotPage footer("window/footer-bar", [] {
     WindowWorld& world = newWorld();
     world.harness.makeStore();
     auto board = std::make_unique<SnapshotBoard>(1);
-    auto* bar = new FooterBar(*world.harness.store, world.panels);
+    auto* bar = new FooterBar(world.harness.store, world.panels);
     board->add(QStringLiteral("footer bar"), bar, QSize(880, bar->sizeHint().height()));
     board->add(QStringLiteral("save preset, empty"),
                new SavePresetSheet(
