@@ -7,6 +7,9 @@
 #include "StoreHarness.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
+#include "Views/Cards/PermissionButton.h"
+#include "Views/Cards/StatusCard.h"
+#include "Views/Cards/StatusHeadline.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/Controls/SecondaryActionButton.h"
 #include "Views/DonationPromptButton.h"
@@ -70,6 +73,7 @@ private Q_SLOTS:
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt_data();
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt();
     void bannerSaysItsText();
+    void refusedStartShowsInTheStatusCard();
 
 private:
     void makeView();
@@ -296,6 +300,9 @@ void ContentViewTest::showingChecksPermissionBeforeTheReminder() {
     QCOMPARE(m_harness->trust.promptRequests, 1);
     QCOMPARE(promptsAtEachRead, std::vector<int>{1});
     QVERIFY(!m_view->store().hasAccessibilityPermission().get());
+    auto* status = m_view->rightColumn()->findChild<StatusCard*>();
+    QVERIFY(status);
+    QTRY_VERIFY(status->permissionButton()->isVisible());
 
     // Only the first showing runs the checks.
     m_view->hide();
@@ -342,6 +349,20 @@ void ContentViewTest::bannerSaysItsText() {
              QStringLiteral("Tolvo will automatically click based on your settings. Use "
                             "responsibly and respect other applications."));
     QVERIFY(m_view->infoBanner()->textLabel()->wordWrap());
+}
+
+void ContentViewTest::refusedStartShowsInTheStatusCard() {
+    m_harness->trust.trusted = false;
+    makeView();
+    m_view->store().start();
+    showView();
+    QCOMPARE(m_view->store().runtime()->status, ClickerStatus::error);
+    auto* status = m_view->rightColumn()->findChild<StatusCard*>();
+    QVERIFY(status);
+    QTRY_COMPARE(status->headline()->text(), QStringLiteral("Error"));
+    QVERIFY(status->permissionButton()->isVisible());
+    QVERIFY(m_view->startButton()->isEnabled());
+    QVERIFY(!m_view->stopButton()->isEnabled());
 }
 
 } // namespace tolvo

@@ -11,9 +11,13 @@
 #include "Views/ContentView.h"
 #include "Views/TitleBar.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QVariantAnimation>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,6 +61,17 @@ std::unique_ptr<QWidget> window(int height, const std::function<void(WindowWorld
     QEventLoop loop;
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
     loop.exec();
+    // The first page of a run may still be fading its headline in; let every fade finish.
+    QElapsedTimer waited;
+    waited.start();
+    const auto animating = [&view] {
+        const auto animations = view->findChildren<QVariantAnimation*>();
+        return std::any_of(animations.begin(), animations.end(), [](QVariantAnimation* a) {
+            return a->state() == QAbstractAnimation::Running && a->loopCount() != -1;
+        });
+    };
+    while (animating() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return view;
 }
 
