@@ -16,10 +16,13 @@
 #include "Views/InfoBanner.h"
 #include "Views/TitleBar.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTest>
 
 #include <chrono>
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt();
     void bannerSaysItsText();
     void refusedStartShowsInTheStatusCard();
+    void windowHasNoMenusAndNoShortcuts();
+    void closingTheWindowMidRunLeavesNothingDangling();
 
 private:
     void makeView();
@@ -363,6 +368,32 @@ void ContentViewTest::refusedStartShowsInTheStatusCard() {
     QVERIFY(status->permissionButton()->isVisible());
     QVERIFY(m_view->startButton()->isEnabled());
     QVERIFY(!m_view->stopButton()->isEnabled());
+}
+
+// Only the system-wide shortcut starts or stops clicking, and nothing opens a second window.
+void ContentViewTest::windowHasNoMenusAndNoShortcuts() {
+    makeView();
+    showView();
+    QVERIFY(m_view->findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(m_view->findChildren<QShortcut*>().isEmpty());
+    for (const QAction* action : m_view->findChildren<QAction*>())
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+    QVERIFY(m_view->actions().isEmpty());
+}
+
+// A run holds the store past the window; its later clicks and writes must reach no widget.
+void ContentViewTest::closingTheWindowMidRunLeavesNothingDangling() {
+    makeView();
+    showView();
+    m_view->store().config().set(StoreHarness::runConfig(0.1, std::nullopt));
+    QTest::mouseClick(m_view->startButton(), Qt::LeftButton);
+    QCOMPARE(m_harness->store->runtime()->status, ClickerStatus::running);
+    m_view.reset();
+    m_harness->actor.advance(1s);
+    settle();
+    QVERIFY(m_harness->runtime().clicksCompleted >= 10);
+    m_harness->store->stop();
+    QCOMPARE(m_harness->runtime().status, ClickerStatus::idle);
 }
 
 } // namespace tolvo
