@@ -5,7 +5,7 @@
 #include "Theme/Color.h"
 #include "Theme/Spacing.h"
 #include "Toolkit/DropShadow.h"
-#include "Toolkit/Font.h"
+#include "Views/Cards/CardText.h"
 #include "Views/Cards/PermissionButton.h"
 #include "Views/Cards/StatusDot.h"
 #include "Views/Cards/StatusHeadline.h"
@@ -28,18 +28,6 @@ constexpr int textSpacing = 6;
 // One display frame: at 100 clicks a second the status line changes faster than a screen shows.
 constexpr std::chrono::milliseconds displayFrame{16};
 
-QLabel* makeText(const QString& text, qreal size, FontWeight weight, const QColor& color,
-                 QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font(size, weight));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 QString headlineText(ClickerStatus status) {
     const std::string_view text = headline(status);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -59,7 +47,7 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
 
     m_dot = new StatusDot(statusColor(status), m_card);
     auto* caption =
-        makeText(tr("Status"), 15, FontWeight::semibold, Color::textSecondary(), m_card);
+        cardText(tr("Status"), 15, FontWeight::semibold, Color::textSecondary(), m_card);
     caption->setObjectName(QStringLiteral("caption"));
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -77,7 +65,7 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
 
     m_headline = new StatusHeadline(headlineText(status), m_card);
     m_headline->setObjectName(QStringLiteral("headline"));
-    m_statusLine = makeText({}, 13, FontWeight::medium, Color::textSecondary(), m_card);
+    m_statusLine = cardText({}, 13, FontWeight::medium, Color::textSecondary(), m_card);
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     // Wraps onto as many lines as it needs; the card grows rather than cutting it off.
     m_statusLine->setWordWrap(true);

@@ -7,7 +7,7 @@
 #include "Theme/Color.h"
 #include "Theme/Formatting.h"
 #include "Theme/Spacing.h"
-#include "Toolkit/Font.h"
+#include "Views/Cards/CardText.h"
 #include "Views/Cards/SummaryRow.h"
 
 #include <QLabel>
@@ -21,20 +21,6 @@ namespace tolvo {
 namespace {
 
 constexpr int stackSpacing = 12;
-
-// A 1-point rule across the card.
-class Divider final : public QWidget {
-public:
-    explicit Divider(QWidget* parent)
-        : QWidget(parent) {
-        setFixedHeight(1);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Color::cardStroke());
-        setPalette(palette);
-    }
-};
 
 struct RowSpec {
     const char* icon;
@@ -87,20 +73,15 @@ SummaryCard::SummaryCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_card = new CardBackground(Spacing::lg, this);
-    auto* title = new QLabel(tr("Summary"), m_card);
+    auto* title = cardText(tr("Summary"), 16, FontWeight::semibold, Color::textPrimary(), m_card);
     title->setObjectName(QStringLiteral("title"));
-    title->setFont(tolvo::font(16, FontWeight::semibold));
-    title->setTextFormat(Qt::PlainText);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, Color::textPrimary());
-    title->setPalette(palette);
 
     auto* stack = new QVBoxLayout(m_card);
     // The card's own margins are the padding.
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(stackSpacing);
     stack->addWidget(title);
-    stack->addWidget(new Divider(m_card));
+    stack->addWidget(cardDivider(m_card));
     for (std::size_t i = 0; i < rowCount; ++i) {
         m_rows[i] =
             new SummaryRow(QString::fromLatin1(rowSpecs[i].icon), tr(rowSpecs[i].title), m_card);
