@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
             });
         },
         [&] { return std::make_unique<tolvo::DonationManager>(defaults, mainActor, workspace); });
-    // The window manager draws its frame; the window's own title bar shows the name.
+    // No title of its own: the window manager's frame falls back to the program's name, and
+    // the title bar inside the window shows the mascot and the name.
     window->setWindowTitle(QString());
     window->resize(tolvo::ContentView::minimumWidth, tolvo::ContentView::minimumHeight);
     window->show();
