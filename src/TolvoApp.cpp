@@ -72,9 +72,9 @@ int main(int argc, char* argv[]) {
             });
         },
         [&] { return std::make_unique<tolvo::DonationManager>(defaults, mainActor, workspace); });
-    // No title of its own: the window manager's frame falls back to the program's name, and
-    // the title bar inside the window shows the mascot and the name.
-    window->setWindowTitle(QString());
+    // The window manager's frame stays (X11 has no hidden-title-bar style), so it carries the
+    // program's name for task lists; the bar inside the window shows the mascot and the name.
+    window->setWindowTitle(QStringLiteral("Tolvo"));
     window->resize(tolvo::ContentView::minimumWidth, tolvo::ContentView::minimumHeight);
     window->show();
 
