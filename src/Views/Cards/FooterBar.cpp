@@ -7,6 +7,7 @@
 #include "Theme/Color.h"
 #include "Theme/Spacing.h"
 #include "Toolkit/ContinuousCorners.h"
+#include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/FooterButton.h"
 #include "Views/Cards/SavePresetSheet.h"
@@ -57,6 +58,17 @@ FooterBar::FooterBar(std::shared_ptr<TolvoStore> store, FilePanels& panels, QWid
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("presetsMenu"));
+    // The window's other menus wear the dark card colours; this one matches them.
+    QPalette menuPalette = m_menu->palette();
+    menuPalette.setColor(QPalette::Window, Color::cardFill());
+    menuPalette.setColor(QPalette::Base, Color::cardFill());
+    menuPalette.setColor(QPalette::WindowText, Color::textPrimary());
+    menuPalette.setColor(QPalette::Text, Color::textPrimary());
+    menuPalette.setColor(QPalette::ButtonText, Color::textPrimary());
+    menuPalette.setColor(QPalette::Highlight, Color::accentBlue());
+    menuPalette.setColor(QPalette::HighlightedText, Color::white());
+    m_menu->setPalette(menuPalette);
+    m_menu->setFont(tolvo::font(13));
     connect(m_menu, &QMenu::aboutToShow, this, &FooterBar::rebuildPresetsMenu);
     connect(m_presetsButton, &QAbstractButton::clicked, this, &FooterBar::showPresetsMenu);
     connect(m_import, &QAbstractButton::clicked, this, &FooterBar::importConfig);
@@ -114,6 +126,8 @@ void FooterBar::rebuildPresetsMenu() {
         }
         m_menu->addSeparator();
         QMenu* remove = m_menu->addMenu(tr("Delete Preset"));
+        remove->setPalette(m_menu->palette());
+        remove->setFont(m_menu->font());
         remove->setObjectName(QStringLiteral("deletePresetMenu"));
         for (const Preset& preset : presets) {
             remove->addAction(tr("Delete \"%1\"").arg(itemText(preset.name)), this,

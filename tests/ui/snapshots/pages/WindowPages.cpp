@@ -7,6 +7,7 @@
 #include "StoreHarness.h"
 #include "Toolkit/Binding.h"
 #include "Views/Cards/FooterBar.h"
+#include "Views/Cards/FooterButton.h"
 #include "Views/Cards/SavePresetSheet.h"
 #include "Views/ContentView.h"
 #include "Views/TitleBar.h"
@@ -14,6 +15,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -112,6 +116,28 @@ const SnapshotPage footer("window/footer-bar", [] {
     board->add(QStringLiteral("save preset, typed"),
                new SavePresetSheet(
                    Binding<QString>::constant(QStringLiteral("Rapid fire")), [] {}, [] {}));
+    return board;
+});
+
+// An open menu is a window of its own; its picture stands in for it on the page.
+const SnapshotPage presetsMenu("window/presets-menu", [] {
+    WindowWorld& world = newWorld();
+    world.harness.makeStore();
+    world.harness.store->saveCurrentAsPreset("Quick taps");
+    world.harness.store->saveCurrentAsPreset("Salt & Pepper");
+    auto board = std::make_unique<SnapshotBoard>(2);
+    auto* bar = new FooterBar(world.harness.store, world.panels);
+    bar->presetsButton()->click();
+    QMenu* menu = bar->presetsMenu();
+    QCoreApplication::processEvents();
+    const QPixmap picture = menu->grab();
+    menu->hide();
+    board->add(QStringLiteral("presets menu with saved presets"),
+               new PaintedSpecimen(picture.deviceIndependentSize().toSize(),
+                                   [picture](QPainter& painter, const QRectF& rect) {
+                                       painter.drawPixmap(rect.topLeft(), picture);
+                                   }));
+    board->add(QStringLiteral("footer bar"), bar, QSize(880, bar->sizeHint().height()));
     return board;
 });
 
