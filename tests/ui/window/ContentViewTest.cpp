@@ -5,6 +5,7 @@
 #include "Models/HotkeyCombo.h"
 #include "Services/DonationManager.h"
 #include "StoreHarness.h"
+#include "Theme/Color.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/PermissionButton.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt_data();
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt();
     void bannerSaysItsText();
+    void titleBarDrawsMascotNameAndHairline();
     void refusedStartShowsInTheStatusCard();
     void windowHasNoMenusAndNoShortcuts();
     void closingTheWindowMidRunLeavesNothingDangling();
@@ -394,6 +397,37 @@ void ContentViewTest::closingTheWindowMidRunLeavesNothingDangling() {
     QVERIFY(m_harness->runtime().clicksCompleted >= 10);
     m_harness->store->stop();
     QCOMPARE(m_harness->runtime().status, ClickerStatus::idle);
+}
+
+void ContentViewTest::titleBarDrawsMascotNameAndHairline() {
+    TitleBar bar;
+    bar.resize(920, 200);
+    QCOMPARE(bar.height(), 64);
+    QCOMPARE(bar.imageRect(), QRect(20, 6, 52, 52));
+    QCOMPARE(bar.titleRect().left(), 82.0);
+
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Color::appBackgroundTop());
+    bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The strip is appBackgroundTop at 0.6 over the background; the last row is lifted by the
+    // white hairline.
+    const QColor strip = image.pixelColor(600, 62);
+    const QColor hairline = image.pixelColor(600, 63);
+    QVERIFY(hairline.lightness() > strip.lightness());
+    QVERIFY(hairline.lightness() - strip.lightness() < 20);
+    // Something of the mascot and of the name is drawn where they belong.
+    const auto inked = [&image, strip](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(x, y) != strip)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(inked(bar.imageRect()));
+    QVERIFY(inked(bar.titleRect().toAlignedRect()));
+    QVERIFY(!inked(QRect(400, 0, 500, 60)));
 }
 
 } // namespace tolvo

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -270,6 +271,14 @@ void FooterBarTest::savingTrimsTheName() {
 void FooterBarTest::returnPressesSave() {
     SavePresetSheet* sheet = openSaveSheet();
     QVERIFY(sheet);
+    QCOMPARE(sheet->width(), 380);
+    QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("title"))->text(),
+             QStringLiteral("Save preset"));
+    QCOMPARE(sheet->findChild<QLabel*>(QStringLiteral("subtitle"))->text(),
+             QStringLiteral("Capture your current settings as a reusable preset."));
+    QVERIFY(sheet->saveButton()->isDefault());
+    QVERIFY(sheet->saveButton()->isEnabled());
+    QVERIFY(sheet->cancelButton()->isEnabled());
     sheet->nameField()->setFocus();
     QTest::keyClicks(sheet->nameField(), QStringLiteral("By keyboard"));
     QTest::keyClick(sheet->nameField(), Qt::Key_Return);
