@@ -161,9 +161,9 @@ void ContentView::updateButtons() {
 }
 
 void ContentView::refresh() {
+    // Only the buttons and the sheet follow the store; the background never needs a repaint.
     updateButtons();
     m_donationSheet->update();
-    ObservingWidget::refresh();
 }
 
 void ContentView::showEvent(QShowEvent* event) {
