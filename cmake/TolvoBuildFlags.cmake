@@ -47,4 +47,18 @@ function(tolvo_add_library name)
     endif()
     tolvo_sources(headers ${ARGN})
     add_library(${name} STATIC ${headers} ${files})
+
+    # Ninja reruns moc only for the headers it saw last time, so a header that came with a
+    # re-glob would never be moc'ed in an existing build tree. When the file list changes, drop
+    # moc's stamp so it runs again over the new list.
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_files.txt)
+    string(REPLACE ";" "\n" listing "${headers}")
+    set(previous "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL listing)
+        file(WRITE ${list_file} "${listing}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
 endfunction()
