@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CountingDefaults.h"
 #include "FakeAccessibilityTrust.h"
 #include "FakeHotkeyService.h"
 #include "FakeMouseEventServices.h"
 #include "FakeMouseLocation.h"
 #include "FakeSoundLibrary.h"
 #include "FakeWorkspace.h"
+#include "InMemoryUserDefaults.h"
 #include "Models/TolvoConfig.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "RecordingLog.h"
@@ -43,7 +43,7 @@ public:
     void countNotifications();
 
     VirtualMainActor actor;
-    CountingDefaults defaults;
+    InMemoryUserDefaults defaults;
     PresetStore presetStore{defaults};
     FakeHotkeyService hotkeyService;
     RecordingLog log;

@@ -24,7 +24,7 @@ namespace {
 // press right before its release, in the order the loop handed them over.
 TEST(EngineQueueThread, PostsEachPressThenReleaseOnTheWorkerThreadInOrder) {
     VirtualMainActor actor;
-    CountingDefaults defaults;
+    InMemoryUserDefaults defaults;
     PresetStore presetStore(defaults);
     FakeHotkeyService hotkeyService;
     RecordingLog log;
