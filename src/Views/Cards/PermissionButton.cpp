@@ -5,7 +5,6 @@
 #include "Toolkit/Font.h"
 #include "Toolkit/SymbolImage.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,7 +27,7 @@ const QString symbolName = QStringLiteral("exclamationmark.shield.fill");
 } // namespace
 
 PermissionButton::PermissionButton(QWidget* parent)
-    : QAbstractButton(parent) {
+    : FocusRingButton(parent) {
     setText(tr("Grant Accessibility Permission"));
     setAccessibleName(text());
     setFont(tolvo::font(labelSize, labelWeight));
@@ -43,12 +42,6 @@ QSize PermissionButton::sizeHint() const {
     const qreal width = symbol + labelSpacing + metrics.horizontalAdvance(text());
     const qreal height = std::max(symbol, metrics.height());
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-}
-
-void PermissionButton::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
 }
 
 void PermissionButton::keyPressEvent(QKeyEvent* event) {
@@ -75,7 +68,7 @@ void PermissionButton::paintEvent(QPaintEvent*) {
     const QRectF textBox(symbolBox.right() + labelSpacing, 0, width() - symbol - labelSpacing,
                          height());
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing()) {
         painter.setOpacity(1);
         strokeInside(painter, QRectF(rect()), 6, Color::fieldStrokeFocus(), 1.5);
     }

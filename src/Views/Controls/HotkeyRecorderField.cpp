@@ -2,7 +2,6 @@
 
 #include "Views/Controls/ControlPainting.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,7 +11,7 @@
 namespace tolvo {
 
 HotkeyRecorderField::HotkeyRecorderField(QWidget* parent)
-    : QAbstractButton(parent) {
+    : FocusRingButton(parent) {
     setAccessibleName(tr("Start/stop shortcut"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -51,21 +50,10 @@ void HotkeyRecorderField::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-void HotkeyRecorderField::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void HotkeyRecorderField::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-}
-
 void HotkeyRecorderField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool focusRing = m_recording || (hasFocus() && m_keyboardFocus);
+    const bool focusRing = m_recording || (showsFocusRing());
     paintFieldChrome(painter, QRectF(rect()), Radius::field, Color::fieldFill(),
                      focusRing ? Color::fieldStrokeFocus() : Color::fieldStroke());
     painter.setPen(m_isShortcut ? Color::textPrimary() : Color::textMuted());

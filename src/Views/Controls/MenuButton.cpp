@@ -2,14 +2,13 @@
 
 #include "Theme/Color.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace tolvo {
 
 MenuButton::MenuButton(QWidget* parent)
-    : QAbstractButton(parent) {
+    : FocusRingButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
 
     m_menu = new QMenu(this);
@@ -44,17 +43,6 @@ void MenuButton::keyPressEvent(QKeyEvent* event) {
     default:
         QAbstractButton::keyPressEvent(event);
     }
-}
-
-void MenuButton::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void MenuButton::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace tolvo
