@@ -32,8 +32,11 @@ public:
     StoreHarness(const StoreHarness&) = delete;
     StoreHarness& operator=(const StoreHarness&) = delete;
 
-    // Builds the store; by default the process is trusted and nothing is stored.
+    // Builds the store; by default the process is trusted and nothing is stored. The engine
+    // runs on a TimedQueue in virtual time, kept in engineQueue.
     void makeStore();
+    // The same on the given engine queue (a real one, say); engineQueue stays null.
+    void makeStore(std::unique_ptr<DispatchQueue> engine);
     // A configuration valid for a run, with the given interval and limit.
     static TolvoConfig runConfig(double interval, std::optional<std::int64_t> maxClicks);
     void setConfig(const TolvoConfig& config) { store->config().set(config); }
