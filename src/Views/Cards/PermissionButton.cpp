@@ -4,6 +4,7 @@
 #include "Toolkit/ContinuousCorners.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/SymbolImage.h"
+#include "Views/Controls/ClickOnReturn.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -45,12 +46,8 @@ QSize PermissionButton::sizeHint() const {
 }
 
 void PermissionButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void PermissionButton::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "Views/Controls/HotkeyRecorderField.h"
 
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 
 #include <QFontMetricsF>
@@ -42,12 +43,8 @@ QSize HotkeyRecorderField::minimumSizeHint() const {
 }
 
 void HotkeyRecorderField::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void HotkeyRecorderField::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "Views/Controls/SegmentedToggleSegment.h"
 
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 #include "Views/Controls/RadioAccessibility.h"
 
@@ -56,12 +57,8 @@ QSize SegmentedToggleSegment::minimumSizeHint() const {
 }
 
 void SegmentedToggleSegment::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void SegmentedToggleSegment::paintEvent(QPaintEvent*) {
