@@ -15,11 +15,13 @@ class MenuButton : public FocusRingButton {
 public:
     QMenu* menu() const { return m_menu; }
 
+    // Never squeezed below its ideal size.
     QSize minimumSizeHint() const override;
 
 protected:
     explicit MenuButton(QWidget* parent = nullptr);
 
+    // Pops the menu up just below the button's leading edge.
     virtual void openMenu();
 
     void keyPressEvent(QKeyEvent* event) override;
