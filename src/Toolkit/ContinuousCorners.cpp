@@ -72,6 +72,23 @@ CornerCurve cornerCurve(qreal radius, qreal reach) {
     return curve;
 }
 
+// Runs `outline` with the pen set to stroke `lineWidth` wide along the rectangle inset by half
+// the line, so the whole line stays inside `rect`; nothing when no rectangle is left.
+template <typename Outline>
+void strokeOnInset(QPainter& painter, const QRectF& rect, const QBrush& brush, qreal lineWidth,
+                   Outline outline) {
+    const qreal inset = lineWidth / 2.0;
+    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
+    if (inner.width() <= 0 || inner.height() <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(brush, lineWidth));
+    outline(inner, inset);
+    painter.restore();
+}
+
 } // namespace
 
 QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
@@ -123,30 +140,15 @@ void fillContinuous(QPainter& painter, const QRectF& rect, qreal radius, const Q
 
 void strokeInside(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush,
                   qreal lineWidth) {
-    const qreal inset = lineWidth / 2.0;
-    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-    if (inner.width() <= 0 || inner.height() <= 0) {
-        return;
-    }
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(brush, lineWidth));
-    painter.drawPath(continuousRoundedRect(inner, std::max<qreal>(0, radius - inset)));
-    painter.restore();
+    strokeOnInset(painter, rect, brush, lineWidth, [&](const QRectF& inner, qreal inset) {
+        painter.drawPath(continuousRoundedRect(inner, std::max<qreal>(0, radius - inset)));
+    });
 }
 
 void strokeCircleInside(QPainter& painter, const QRectF& rect, const QBrush& brush,
                         qreal lineWidth) {
-    const qreal inset = lineWidth / 2.0;
-    const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-    if (inner.width() <= 0 || inner.height() <= 0) {
-        return;
-    }
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(brush, lineWidth));
-    painter.drawEllipse(inner);
-    painter.restore();
+    strokeOnInset(painter, rect, brush, lineWidth,
+                  [&](const QRectF& inner, qreal) { painter.drawEllipse(inner); });
 }
 
 } // namespace tolvo

@@ -1,5 +1,7 @@
 #include "InMemoryUserDefaults.h"
 
+#include <utility>
+
 namespace tolvo {
 
 std::optional<DefaultsValue> InMemoryUserDefaults::value(std::string_view key) const {
@@ -11,6 +13,7 @@ std::optional<DefaultsValue> InMemoryUserDefaults::value(std::string_view key) c
 
 void InMemoryUserDefaults::set(std::string_view key, DefaultsValue value) {
     ++m_writes;
+    ++m_setCounts[std::string(key)];
     m_values.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -19,6 +22,11 @@ void InMemoryUserDefaults::remove(std::string_view key) {
     const auto found = m_values.find(key);
     if (found != m_values.end())
         m_values.erase(found);
+}
+
+int InMemoryUserDefaults::setCount(std::string_view key) const {
+    const auto found = m_setCounts.find(key);
+    return found == m_setCounts.end() ? 0 : found->second;
 }
 
 bool InMemoryUserDefaults::contains(std::string_view key) const {

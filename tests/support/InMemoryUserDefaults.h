@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tolvo {
 
@@ -20,10 +22,14 @@ public:
     // How many times set or remove has been called, to tell "stored nothing" from "stored the
     // same again".
     std::size_t writeCount() const { return m_writes; }
+    // How many times `key` has been set since the start or the last clearSetCounts().
+    int setCount(std::string_view key) const;
+    void clearSetCounts() { m_setCounts.clear(); }
 
 private:
     std::map<std::string, DefaultsValue, std::less<>> m_values;
     std::size_t m_writes = 0;
+    std::map<std::string, int, std::less<>> m_setCounts;
 };
 
 } // namespace tolvo

@@ -21,12 +21,18 @@ StoreHarness::~StoreHarness() {
 
 void StoreHarness::makeStore() {
     auto queue = std::make_unique<TimedQueue>(actor);
-    engineQueue = queue.get();
+    TimedQueue* timed = queue.get();
+    makeStore(std::move(queue));
+    engineQueue = timed;
+}
+
+void StoreHarness::makeStore(std::unique_ptr<DispatchQueue> engine) {
+    engineQueue = nullptr;
     store = TolvoStore::create({
         .mainActor = actor,
         .presetStore = presetStore,
         .hotkey = hotkey,
-        .engineQueue = std::move(queue),
+        .engineQueue = std::move(engine),
         .mouseEvents = mouseEvents,
         .mouseLocation = mouseLocation,
         .accessibilityTrust = trust,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CountingDefaults.h"
 #include "FakeAccessibilityTrust.h"
 #include "FakeHotkeyService.h"
 #include "FakeMouseEventServices.h"
 #include "FakeMouseLocation.h"
 #include "FakeSoundLibrary.h"
 #include "FakeWorkspace.h"
+#include "InMemoryUserDefaults.h"
 #include "Models/TolvoConfig.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "RecordingLog.h"
@@ -32,8 +32,11 @@ public:
     StoreHarness(const StoreHarness&) = delete;
     StoreHarness& operator=(const StoreHarness&) = delete;
 
-    // Builds the store; by default the process is trusted and nothing is stored.
+    // Builds the store; by default the process is trusted and nothing is stored. The engine
+    // runs on a TimedQueue in virtual time, kept in engineQueue.
     void makeStore();
+    // The same on the given engine queue (a real one, say); engineQueue stays null.
+    void makeStore(std::unique_ptr<DispatchQueue> engine);
     // A configuration valid for a run, with the given interval and limit.
     static TolvoConfig runConfig(double interval, std::optional<std::int64_t> maxClicks);
     void setConfig(const TolvoConfig& config) { store->config().set(config); }
@@ -43,7 +46,7 @@ public:
     void countNotifications();
 
     VirtualMainActor actor;
-    CountingDefaults defaults;
+    InMemoryUserDefaults defaults;
     PresetStore presetStore{defaults};
     FakeHotkeyService hotkeyService;
     RecordingLog log;

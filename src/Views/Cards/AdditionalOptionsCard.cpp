@@ -2,10 +2,8 @@
 
 #include "Models/TolvoConfig.h"
 #include "State/TolvoStore.h"
-#include "Theme/CardBackground.h"
-#include "Theme/SectionHeader.h"
-#include "Theme/Spacing.h"
 #include "Views/Cards/ConfigBinding.h"
+#include "Views/Cards/SettingsCardFrame.h"
 #include "Views/Controls/Checkbox.h"
 
 #include <QVBoxLayout>
@@ -14,16 +12,11 @@ namespace tolvo {
 
 AdditionalOptionsCard::AdditionalOptionsCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     : ObservingWidget(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_card = new CardBackground(Spacing::lg, this);
-    outer->addWidget(m_card);
-
-    auto* stack = new QVBoxLayout(m_card);
-    stack->setSpacing(static_cast<int>(Spacing::md));
-    stack->addWidget(new SectionHeader(QStringLiteral("gearshape.fill"),
-                                       QStringLiteral("Additional Options"), headerColor(),
-                                       m_card));
+    const SettingsCardFrame frame =
+        settingsCardFrame(this, QStringLiteral("gearshape.fill"),
+                          QStringLiteral("Additional Options"), headerColor());
+    m_card = frame.card;
+    QVBoxLayout* stack = frame.stack;
 
     const Binding<TolvoConfig> config = configBinding(store);
     m_clickSound = new Checkbox(config.field(&TolvoConfig::playClickSound),

@@ -2,12 +2,11 @@
 
 #include "Models/TolvoConfig.h"
 #include "State/TolvoStore.h"
-#include "Theme/CardBackground.h"
 #include "Theme/Formatting.h"
-#include "Theme/SectionHeader.h"
 #include "Theme/Spacing.h"
 #include "Views/Cards/CardText.h"
 #include "Views/Cards/ConfigBinding.h"
+#include "Views/Cards/SettingsCardFrame.h"
 #include "Views/Controls/MouseButtonSelect.h"
 #include "Views/Controls/NumberField.h"
 
@@ -45,15 +44,11 @@ QHBoxLayout* row(QVBoxLayout* stack, int rowSpacing) {
 ClickConfigCard::ClickConfigCard(std::shared_ptr<TolvoStore> store, MainActor& mainActor,
                                  QWidget* parent)
     : ObservingWidget(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_card = new CardBackground(Spacing::lg, this);
-    outer->addWidget(m_card);
-
-    auto* stack = new QVBoxLayout(m_card);
-    stack->setSpacing(spacing);
-    stack->addWidget(new SectionHeader(QStringLiteral("computermouse.fill"),
-                                       QStringLiteral("Click Configuration"), {}, m_card));
+    const SettingsCardFrame frame =
+        settingsCardFrame(this, QStringLiteral("computermouse.fill"),
+                          QStringLiteral("Click Configuration"), {}, spacing);
+    m_card = frame.card;
+    QVBoxLayout* stack = frame.stack;
 
     const Binding<TolvoConfig> config = configBinding(store);
 

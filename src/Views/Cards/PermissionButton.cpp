@@ -4,8 +4,8 @@
 #include "Toolkit/ContinuousCorners.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/SymbolImage.h"
+#include "Views/Controls/ClickOnReturn.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,7 +28,7 @@ const QString symbolName = QStringLiteral("exclamationmark.shield.fill");
 } // namespace
 
 PermissionButton::PermissionButton(QWidget* parent)
-    : QAbstractButton(parent) {
+    : FocusRingButton(parent) {
     setText(tr("Grant Accessibility Permission"));
     setAccessibleName(text());
     setFont(tolvo::font(labelSize, labelWeight));
@@ -45,19 +45,9 @@ QSize PermissionButton::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-void PermissionButton::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
 void PermissionButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void PermissionButton::paintEvent(QPaintEvent*) {
@@ -75,7 +65,7 @@ void PermissionButton::paintEvent(QPaintEvent*) {
     const QRectF textBox(symbolBox.right() + labelSpacing, 0, width() - symbol - labelSpacing,
                          height());
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing()) {
         painter.setOpacity(1);
         strokeInside(painter, QRectF(rect()), 6, Color::fieldStrokeFocus(), 1.5);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
 
 namespace tolvo {
 
 // "Grant Accessibility Permission" under the status card's texts: a plain button whose label
 // is a shield symbol and the text, both in statusError. The card decides what a click does.
-class PermissionButton final : public QAbstractButton {
+class PermissionButton final : public FocusRingButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PermissionButton)
 
@@ -19,10 +19,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

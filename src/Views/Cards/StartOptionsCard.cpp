@@ -2,14 +2,13 @@
 
 #include "Models/TolvoConfig.h"
 #include "State/TolvoStore.h"
-#include "Theme/CardBackground.h"
 #include "Theme/Color.h"
 #include "Theme/Formatting.h"
-#include "Theme/SectionHeader.h"
 #include "Theme/Spacing.h"
 #include "Views/Cards/CardText.h"
 #include "Views/Cards/ConfigBinding.h"
 #include "Views/Cards/HotkeyPresetMenu.h"
+#include "Views/Cards/SettingsCardFrame.h"
 #include "Views/Controls/Checkbox.h"
 #include "Views/Controls/HotkeyRecorder.h"
 #include "Views/Controls/NumberField.h"
@@ -69,16 +68,11 @@ StartOptionsCard::StartOptionsCard(std::shared_ptr<TolvoStore> store, MainActor&
                                    QWidget* parent)
     : ObservingWidget(parent)
     , m_store(store) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_card = new CardBackground(Spacing::lg, this);
-    outer->addWidget(m_card);
-
-    auto* stack = new QVBoxLayout(m_card);
-    stack->setSpacing(spacing);
-    stack->addWidget(new SectionHeader(QStringLiteral("keyboard.fill"),
-                                       QStringLiteral("Start / Stop Options"),
-                                       Color::statusRunning(), m_card));
+    const SettingsCardFrame frame =
+        settingsCardFrame(this, QStringLiteral("keyboard.fill"),
+                          QStringLiteral("Start / Stop Options"), Color::statusRunning(), spacing);
+    m_card = frame.card;
+    QVBoxLayout* stack = frame.stack;
 
     const Binding<TolvoConfig> config = configBinding(store);
     const TolvoConfig& current = store->config().get();

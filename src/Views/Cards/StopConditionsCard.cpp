@@ -4,12 +4,11 @@
 #include "Models/StopMode.h"
 #include "Models/TolvoConfig.h"
 #include "State/TolvoStore.h"
-#include "Theme/CardBackground.h"
 #include "Theme/Color.h"
-#include "Theme/SectionHeader.h"
 #include "Theme/Spacing.h"
 #include "Toolkit/LinearProgressBar.h"
 #include "Views/Cards/CardText.h"
+#include "Views/Cards/SettingsCardFrame.h"
 #include "Views/Controls/NumberField.h"
 #include "Views/Controls/RadioButton.h"
 #include "Views/Controls/SegmentedToggle.h"
@@ -51,16 +50,11 @@ StopConditionsCard::StopConditionsCard(std::shared_ptr<TolvoStore> store, MainAc
                                        QWidget* parent)
     : ObservingWidget(parent)
     , m_store(store) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_card = new CardBackground(Spacing::lg, this);
-    outer->addWidget(m_card);
-
-    auto* stack = new QVBoxLayout(m_card);
-    stack->setSpacing(spacing);
-    stack->addWidget(new SectionHeader(QStringLiteral("stop.circle.fill"),
-                                       QStringLiteral("Stop Conditions"), Color::accentBlue(),
-                                       m_card));
+    const SettingsCardFrame frame =
+        settingsCardFrame(this, QStringLiteral("stop.circle.fill"),
+                          QStringLiteral("Stop Conditions"), Color::accentBlue(), spacing);
+    m_card = frame.card;
+    QVBoxLayout* stack = frame.stack;
 
     m_toggle = new SegmentedToggle(
         QStringLiteral("Run Until Stopped"), QStringLiteral("Stop After"),

@@ -4,6 +4,7 @@
 #include "Toolkit/Animation.h"
 #include "Toolkit/ContinuousCorners.h"
 #include "Toolkit/DropShadow.h"
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 
 #include <QFontMetricsF>
@@ -104,12 +105,8 @@ void ActionButton::leaveEvent(QEvent* event) {
 }
 
 void ActionButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void ActionButton::focusInEvent(QFocusEvent* event) {

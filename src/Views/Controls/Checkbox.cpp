@@ -4,7 +4,6 @@
 #include "Toolkit/Animation.h"
 #include "Views/Controls/ControlPainting.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -27,7 +26,7 @@ QFont labelFont() {
 } // namespace
 
 Checkbox::Checkbox(Binding<bool> isOn, QString label, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_isOn(std::move(isOn)) {
     setText(label);
     setAccessibleName(label);
@@ -72,17 +71,6 @@ QSize Checkbox::minimumSizeHint() const {
     return sizeHint();
 }
 
-void Checkbox::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void Checkbox::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-}
-
 void Checkbox::paintEvent(QPaintEvent*) {
     const bool on = m_isOn.get();
     // A flag changed elsewhere, not by a click here, shows at once.
@@ -104,7 +92,7 @@ void Checkbox::paintEvent(QPaintEvent*) {
         SymbolImage::paint(painter, u"checkmark", box, 10, FontWeight::bold, Color::white());
         painter.restore();
     }
-    if (hasFocus() && m_keyboardFocus)
+    if (showsFocusRing())
         paintFieldChrome(painter, box.adjusted(-2, -2, 2, 2), boxRadius + 2, Qt::NoBrush,
                          Color::fieldStrokeFocus(), 1.5);
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Toolkit/Binding.h"
-
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
 
 namespace tolvo {
 
@@ -10,7 +9,7 @@ class AnimatedValue;
 
 // A square box followed by a text; a click anywhere on the row writes the negation of the
 // bound flag.
-class Checkbox final : public QAbstractButton {
+class Checkbox final : public FocusRingButton {
     Q_OBJECT
 public:
     Checkbox(Binding<bool> isOn, QString label, QWidget* parent = nullptr);
@@ -26,14 +25,11 @@ protected:
     void nextCheckState() override;
     void checkStateSet() override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Binding<bool> m_isOn;
     AnimatedValue* m_fill = nullptr;
     bool m_animatedTo = false;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

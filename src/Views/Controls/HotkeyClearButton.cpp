@@ -1,6 +1,7 @@
 #include "Views/Controls/HotkeyClearButton.h"
 
 #include "Toolkit/ContinuousCorners.h"
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 
 #include <QKeyEvent>
@@ -30,12 +31,8 @@ QSize HotkeyClearButton::sizeHint() const {
 }
 
 void HotkeyClearButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void HotkeyClearButton::paintEvent(QPaintEvent*) {

@@ -1,8 +1,8 @@
 #include "Views/Controls/HotkeyRecorderField.h"
 
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,7 +12,7 @@
 namespace tolvo {
 
 HotkeyRecorderField::HotkeyRecorderField(QWidget* parent)
-    : QAbstractButton(parent) {
+    : FocusRingButton(parent) {
     setAccessibleName(tr("Start/stop shortcut"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -43,29 +43,14 @@ QSize HotkeyRecorderField::minimumSizeHint() const {
 }
 
 void HotkeyRecorderField::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void HotkeyRecorderField::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void HotkeyRecorderField::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void HotkeyRecorderField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool focusRing = m_recording || (hasFocus() && m_keyboardFocus);
+    const bool focusRing = m_recording || (showsFocusRing());
     paintFieldChrome(painter, QRectF(rect()), Radius::field, Color::fieldFill(),
                      focusRing ? Color::fieldStrokeFocus() : Color::fieldStroke());
     painter.setPen(m_isShortcut ? Color::textPrimary() : Color::textMuted());

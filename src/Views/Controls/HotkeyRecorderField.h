@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
 
 namespace tolvo {
 
 // The recorder's field: the shortcut or a prompt, with a blue border while recording.
-class HotkeyRecorderField final : public QAbstractButton {
+class HotkeyRecorderField final : public FocusRingButton {
     Q_OBJECT
 public:
     explicit HotkeyRecorderField(QWidget* parent = nullptr);
@@ -21,15 +21,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QFont textFont() const;
 
     bool m_isShortcut = false;
     bool m_recording = false;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

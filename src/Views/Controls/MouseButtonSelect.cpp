@@ -2,10 +2,8 @@
 
 #include "Views/Controls/ControlPainting.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -43,32 +41,20 @@ QIcon symbolIcon(const QString& name, const QColor& color) {
 } // namespace
 
 MouseButtonSelect::MouseButtonSelect(Binding<MouseButton> selection, QWidget* parent)
-    : QAbstractButton(parent)
+    : MenuButton(parent)
     , m_selection(std::move(selection)) {
     setAccessibleName(tr("Mouse button"));
-    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    m_menu = new QMenu(this);
-    QPalette menuPalette = m_menu->palette();
-    menuPalette.setColor(QPalette::Window, Color::cardFill());
-    menuPalette.setColor(QPalette::Base, Color::cardFill());
-    menuPalette.setColor(QPalette::WindowText, Color::textPrimary());
-    menuPalette.setColor(QPalette::Text, Color::textPrimary());
-    menuPalette.setColor(QPalette::ButtonText, Color::textPrimary());
-    menuPalette.setColor(QPalette::Highlight, Color::accentBlue());
-    menuPalette.setColor(QPalette::HighlightedText, Color::white());
-    m_menu->setPalette(menuPalette);
-    m_menu->setFont(nameFont());
+    menu()->setFont(nameFont());
     for (MouseButton button : allMouseButtons) {
         QAction* row =
-            m_menu->addAction(symbolIcon(icon(button), Color::textPrimary()), nameOf(button));
+            menu()->addAction(symbolIcon(icon(button), Color::textPrimary()), nameOf(button));
         connect(row, &QAction::triggered, this, [this, button] {
             m_selection.set(button);
             refresh();
         });
     }
-    connect(this, &QAbstractButton::clicked, this, &MouseButtonSelect::openMenu);
     refresh();
 }
 
@@ -91,8 +77,8 @@ void MouseButtonSelect::refresh() {
 }
 
 void MouseButtonSelect::openMenu() {
-    m_menu->setMinimumWidth(width());
-    m_menu->popup(mapToGlobal(QPoint(0, height() + 4)));
+    menu()->setMinimumWidth(width());
+    MenuButton::openMenu();
 }
 
 QSize MouseButtonSelect::sizeHint() const {
@@ -106,41 +92,13 @@ QSize MouseButtonSelect::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-QSize MouseButtonSelect::minimumSizeHint() const {
-    return sizeHint();
-}
-
-void MouseButtonSelect::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Down:
-        openMenu();
-        return;
-    default:
-        QAbstractButton::keyPressEvent(event);
-    }
-}
-
-void MouseButtonSelect::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void MouseButtonSelect::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-}
-
 void MouseButtonSelect::paintEvent(QPaintEvent*) {
     const MouseButton selected = m_selection.get();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(rect());
     paintFieldChrome(painter, shape, Radius::field, Color::fieldFill(),
-                     hasFocus() && m_keyboardFocus ? Color::fieldStrokeFocus()
-                                                   : Color::fieldStroke());
+                     showsFocusRing() ? Color::fieldStrokeFocus() : Color::fieldStroke());
 
     const QRectF content = shape.adjusted(12, 9, -12, -9);
     const qreal iconSide = SymbolImage::boxSize(13);

@@ -2,16 +2,13 @@
 
 #include "Models/MouseButton.h"
 #include "Toolkit/Binding.h"
-
-#include <QAbstractButton>
-
-class QMenu;
+#include "Views/Controls/MenuButton.h"
 
 namespace tolvo {
 
-// A field showing the chosen mouse button that opens a menu of the three buttons; a choice
-// writes that button to the binding, also when it is the one already chosen.
-class MouseButtonSelect final : public QAbstractButton {
+// A field showing the chosen mouse button that opens a menu of the three buttons (left, right,
+// middle); a choice writes that button to the binding, also when it is the one already chosen.
+class MouseButtonSelect final : public MenuButton {
     Q_OBJECT
 public:
     explicit MouseButtonSelect(Binding<MouseButton> selection, QWidget* parent = nullptr);
@@ -20,26 +17,18 @@ public:
     // The symbol shown for each button.
     static QString icon(MouseButton button);
 
-    // The drop-down menu, one row per button in the order left, right, middle.
-    QMenu* menu() const { return m_menu; }
     // Redraws from the binding.
     void refresh();
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // The menu is at least as wide as the field.
+    void openMenu() override;
 
 private:
-    void openMenu();
-
     Binding<MouseButton> m_selection;
-    QMenu* m_menu = nullptr;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

@@ -4,7 +4,6 @@
 #include "Views/Controls/ControlPainting.h"
 #include "Views/Controls/RadioAccessibility.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -26,7 +25,7 @@ QFont labelFont() {
 
 RadioButton::RadioButton(bool isSelected, QString label, std::function<void()> action,
                          QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_action(std::move(action))
     , m_isSelected(isSelected) {
     // Before anything that makes Qt build the accessible interface, which it then keeps.
@@ -66,17 +65,6 @@ QSize RadioButton::minimumSizeHint() const {
     return sizeHint();
 }
 
-void RadioButton::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void RadioButton::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-}
-
 void RadioButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,7 +76,7 @@ void RadioButton::paintEvent(QPaintEvent*) {
         strokeCircleInside(painter, marker, Color::accentBlue(), 5);
     else
         strokeCircleInside(painter, marker, Color::fieldStroke(), 1.5);
-    if (hasFocus() && m_keyboardFocus)
+    if (showsFocusRing())
         strokeCircleInside(painter, marker.adjusted(-2, -2, 2, 2), Color::fieldStrokeFocus(), 1.5);
 
     painter.setPen(Color::textPrimary());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace tolvo {
 
 // A round marker followed by a text; a click anywhere on the row runs the action, also on the
 // selected button. The caller decides what is selected and tells the button.
-class RadioButton final : public QAbstractButton {
+class RadioButton final : public FocusRingButton {
     Q_OBJECT
 public:
     RadioButton(bool isSelected, QString label, std::function<void()> action,
@@ -24,13 +24,10 @@ public:
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::function<void()> m_action;
     bool m_isSelected = false;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

@@ -1,9 +1,9 @@
 #include "Views/Controls/SegmentedToggleSegment.h"
 
+#include "Views/Controls/ClickOnReturn.h"
 #include "Views/Controls/ControlPainting.h"
 #include "Views/Controls/RadioAccessibility.h"
 
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,7 +25,7 @@ QFont labelFont() {
 
 SegmentedToggleSegment::SegmentedToggleSegment(QString label, std::function<qreal()> selectedAmount,
                                                QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_selectedAmount(std::move(selectedAmount)) {
     // Before anything that makes Qt build the accessible interface, which it then keeps.
     presentAsRadioButton(this);
@@ -57,23 +57,8 @@ QSize SegmentedToggleSegment::minimumSizeHint() const {
 }
 
 void SegmentedToggleSegment::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void SegmentedToggleSegment::focusInEvent(QFocusEvent* event) {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void SegmentedToggleSegment::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
+    if (!clickOnReturn(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void SegmentedToggleSegment::paintEvent(QPaintEvent*) {
@@ -84,7 +69,7 @@ void SegmentedToggleSegment::paintEvent(QPaintEvent*) {
     paintFieldChrome(painter, shape, Radius::button,
                      Color::mix(Color::fieldFill(), Color::accentBlueSoft(), amount),
                      Color::mix(Color::fieldStroke(), Color::accentBlueBorder(), amount));
-    if (hasFocus() && m_keyboardFocus)
+    if (showsFocusRing())
         paintFieldChrome(painter, shape.adjusted(1, 1, -1, -1), Radius::button - 1, Qt::NoBrush,
                          Color::fieldStrokeFocus(), 1.5);
     painter.setPen(Color::mix(Color::textSecondary(), Color::accentBlue(), amount));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
 
 #include <functional>
 
@@ -8,7 +8,7 @@ namespace tolvo {
 
 // One half of the segmented toggle. It draws itself as selected by the amount its toggle
 // reports, so the exchange of colours between the two halves animates as one.
-class SegmentedToggleSegment final : public QAbstractButton {
+class SegmentedToggleSegment final : public FocusRingButton {
     Q_OBJECT
 public:
     SegmentedToggleSegment(QString label, std::function<qreal()> selectedAmount,
@@ -25,12 +25,9 @@ protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::function<qreal()> m_selectedAmount;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace tolvo

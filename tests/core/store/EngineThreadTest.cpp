@@ -1,18 +1,11 @@
-#include "FakeAccessibilityTrust.h"
-#include "FakeHotkeyService.h"
 #include "FakeMouseEventServices.h"
-#include "FakeMouseLocation.h"
-#include "FakeSoundLibrary.h"
-#include "FakeWorkspace.h"
 #include "Platform/Tasks/SerialQueue.h"
-#include "RecordingLog.h"
-#include "Services/HotkeyManager.h"
-#include "Services/PresetStore.h"
 #include "State/TolvoStore.h"
-#include "StoreFixture.h"
+#include "StoreHarness.h"
 #include "VirtualMainActor.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -23,31 +16,12 @@ namespace {
 // The real engine queue: every press and release is posted on its worker thread, each click's
 // press right before its release, in the order the loop handed them over.
 TEST(EngineQueueThread, PostsEachPressThenReleaseOnTheWorkerThreadInOrder) {
-    VirtualMainActor actor;
-    CountingDefaults defaults;
-    PresetStore presetStore(defaults);
-    FakeHotkeyService hotkeyService;
-    RecordingLog log;
-    HotkeyManager hotkey(hotkeyService, actor, log);
-    FakeMouseEventServices mouseEvents;
-    FakeMouseLocation mouseLocation;
-    FakeAccessibilityTrust trust;
-    trust.trusted = true;
-    FakeWorkspace workspace;
-    FakeSoundLibrary sounds;
+    StoreHarness h;
+    h.makeStore(std::make_unique<SerialQueue>("tolvo.engine"));
+    VirtualMainActor& actor = h.actor;
+    FakeMouseEventServices& mouseEvents = h.mouseEvents;
+    std::shared_ptr<TolvoStore>& store = h.store;
 
-    auto store = TolvoStore::create({
-        .mainActor = actor,
-        .presetStore = presetStore,
-        .hotkey = hotkey,
-        .engineQueue = std::make_unique<SerialQueue>("tolvo.engine"),
-        .mouseEvents = mouseEvents,
-        .mouseLocation = mouseLocation,
-        .accessibilityTrust = trust,
-        .workspace = workspace,
-        .accessibilitySettingsUrl = "help:synthetic-input",
-        .sounds = sounds,
-    });
     const std::vector<MouseButton> buttons{MouseButton::left, MouseButton::right,
                                            MouseButton::middle};
     for (const MouseButton button : buttons) {

@@ -23,16 +23,10 @@ protected:
     // Stores a configuration as an earlier session would have, then starts afresh.
     void storeBeforeStartUp(const TolvoConfig& config) {
         presetStore.saveConfig(config);
-        defaults.writes.clear();
+        defaults.clearSetCounts();
     }
-    int configWrites() const {
-        const auto found = defaults.writes.find("tolvo.config");
-        return found == defaults.writes.end() ? 0 : found->second;
-    }
-    int presetWrites() const {
-        const auto found = defaults.writes.find("tolvo.presets");
-        return found == defaults.writes.end() ? 0 : found->second;
-    }
+    int configWrites() const { return defaults.setCount("tolvo.config"); }
+    int presetWrites() const { return defaults.setCount("tolvo.presets"); }
     int registrations() const { return static_cast<int>(hotkeyService.requested.size()); }
     TolvoConfig storedConfig() const { return presetStore.loadConfig(); }
     TolvoConfig withHotkey(std::optional<HotkeyCombo> combo) const {
@@ -56,7 +50,7 @@ TEST_F(StoreSettingsTest, StartUpWithNothingStoredWritesTheDefaultsBack250MsLate
 TEST_F(StoreSettingsTest, ABurstOfEditsIsSavedOnce250MsAfterTheLastWithTheLastValue) {
     makeStore();
     actor.advance(1s);
-    defaults.writes.clear();
+    defaults.clearSetCounts();
     for (int i = 1; i <= 5; ++i) {
         store->config().set(&TolvoConfig::clickIntervalSeconds, static_cast<double>(i));
         actor.advance(100ms);
@@ -189,7 +183,7 @@ TEST_F(StoreSettingsTest, DeletingRemovesByIdAndStoresTheListEvenWhenNothingMatc
     store->saveCurrentAsPreset("A");
     store->saveCurrentAsPreset("B");
     const Preset first = store->presets()->front();
-    defaults.writes.clear();
+    defaults.clearSetCounts();
 
     store->deletePreset(first);
     ASSERT_EQ(store->presets()->size(), 1u);
@@ -284,7 +278,7 @@ TEST_F(StoreLifetimeTest, ReleasingTheStoreWritesAPendingSaveAndKeepsTheShortcut
     actor.advance(1s);
     store->config().set(withHotkey(controlOptionC()));
     actor.runUntilIdle();
-    defaults.writes.clear();
+    defaults.clearSetCounts();
     store->config().set(&TolvoConfig::clickIntervalSeconds, 3.0);
     store->config().set(&TolvoConfig::clickIntervalSeconds, 4.0);
     store.reset();
@@ -303,7 +297,7 @@ TEST_F(StoreLifetimeTest, ReleasingTheStoreWritesNothingWhenTheSettingsAreSaved)
     makeStore();
     store->config().set(&TolvoConfig::clickIntervalSeconds, 3.0);
     actor.advance(1s);
-    defaults.writes.clear();
+    defaults.clearSetCounts();
     store.reset();
     EXPECT_EQ(configWrites(), 0);
 }
