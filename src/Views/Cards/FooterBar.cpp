@@ -7,9 +7,9 @@
 #include "Theme/Color.h"
 #include "Theme/Spacing.h"
 #include "Toolkit/ContinuousCorners.h"
-#include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/FooterButton.h"
+#include "Views/Cards/PresetsMenuButton.h"
 #include "Views/Cards/SavePresetSheet.h"
 
 #include <QHBoxLayout>
@@ -43,11 +43,7 @@ FooterBar::FooterBar(std::shared_ptr<TolvoStore> store, FilePanels& panels, QWid
     : QWidget(parent)
     , m_store(std::move(store))
     , m_panels(panels) {
-    m_presetsButton =
-        new FooterButton({{true, QStringLiteral("line.3.horizontal"), 14, FontWeight::semibold},
-                          {false, tr("Presets"), 13.5, FontWeight::semibold},
-                          {true, QStringLiteral("chevron.down"), 10, FontWeight::bold}},
-                         8, Color::textPrimary(), this);
+    m_presetsButton = new PresetsMenuButton(this);
     m_presetsButton->setObjectName(QStringLiteral("presetsButton"));
     m_import = actionButton(QStringLiteral("square.and.arrow.down"), tr("Import"), this);
     m_import->setObjectName(QStringLiteral("importButton"));
@@ -56,21 +52,9 @@ FooterBar::FooterBar(std::shared_ptr<TolvoStore> store, FilePanels& panels, QWid
     m_reset = actionButton(QStringLiteral("arrow.counterclockwise"), tr("Reset"), this);
     m_reset->setObjectName(QStringLiteral("resetButton"));
 
-    m_menu = new QMenu(this);
+    m_menu = m_presetsButton->menu();
     m_menu->setObjectName(QStringLiteral("presetsMenu"));
-    // The window's other menus wear the dark card colours; this one matches them.
-    QPalette menuPalette = m_menu->palette();
-    menuPalette.setColor(QPalette::Window, Color::cardFill());
-    menuPalette.setColor(QPalette::Base, Color::cardFill());
-    menuPalette.setColor(QPalette::WindowText, Color::textPrimary());
-    menuPalette.setColor(QPalette::Text, Color::textPrimary());
-    menuPalette.setColor(QPalette::ButtonText, Color::textPrimary());
-    menuPalette.setColor(QPalette::Highlight, Color::accentBlue());
-    menuPalette.setColor(QPalette::HighlightedText, Color::white());
-    m_menu->setPalette(menuPalette);
-    m_menu->setFont(tolvo::font(13));
     connect(m_menu, &QMenu::aboutToShow, this, &FooterBar::rebuildPresetsMenu);
-    connect(m_presetsButton, &QAbstractButton::clicked, this, &FooterBar::showPresetsMenu);
     connect(m_import, &QAbstractButton::clicked, this, &FooterBar::importConfig);
     connect(m_export, &QAbstractButton::clicked, this, &FooterBar::exportConfig);
     connect(m_reset, &QAbstractButton::clicked, this, [this] { m_store->resetToDefaults(); });
@@ -126,6 +110,7 @@ void FooterBar::rebuildPresetsMenu() {
         }
         m_menu->addSeparator();
         QMenu* remove = m_menu->addMenu(tr("Delete Preset"));
+        // A nested menu is a window of its own: it takes the colours and font explicitly.
         remove->setPalette(m_menu->palette());
         remove->setFont(m_menu->font());
         remove->setObjectName(QStringLiteral("deletePresetMenu"));
@@ -137,10 +122,6 @@ void FooterBar::rebuildPresetsMenu() {
     m_menu->addSeparator();
     m_menu->addAction(tr("Save current as preset\u2026"), this,
                       [this] { setShowingSaveSheet(true); });
-}
-
-void FooterBar::showPresetsMenu() {
-    m_menu->popup(m_presetsButton->mapToGlobal(QPoint(0, m_presetsButton->height() + 4)));
 }
 
 void FooterBar::setShowingSaveSheet(bool showing) {

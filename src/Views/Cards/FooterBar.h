@@ -11,6 +11,7 @@ namespace tolvo {
 
 class FilePanels;
 class FooterButton;
+class PresetsMenuButton;
 class Sheet;
 class TolvoStore;
 
@@ -36,7 +37,7 @@ public:
     // The name with blanks (space separators and tabs, not line breaks) cut from both ends.
     static QString trimmedPresetName(const QString& name);
 
-    FooterButton* presetsButton() const { return m_presetsButton; }
+    PresetsMenuButton* presetsButton() const { return m_presetsButton; }
     FooterButton* importButton() const { return m_import; }
     FooterButton* exportButton() const { return m_export; }
     FooterButton* resetButton() const { return m_reset; }
@@ -51,7 +52,6 @@ protected:
 
 private:
     void rebuildPresetsMenu();
-    void showPresetsMenu();
     void setShowingSaveSheet(bool showing);
     void confirmSave();
     void cancelSave();
@@ -60,7 +60,7 @@ private:
     FilePanels& m_panels;
     bool m_showingSaveSheet = false;
     QString m_newPresetName;
-    FooterButton* m_presetsButton;
+    PresetsMenuButton* m_presetsButton;
     FooterButton* m_import;
     FooterButton* m_export;
     FooterButton* m_reset;

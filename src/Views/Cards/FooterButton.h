@@ -1,20 +1,24 @@
 #pragma once
 
 #include "Toolkit/FontWeight.h"
+#include "Views/Controls/FocusRingButton.h"
 
-#include <QAbstractButton>
 #include <QColor>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <vector>
+
+class QPainter;
 
 namespace tolvo {
 
 // The footer's small buttons: a row of symbols and texts in one colour on field chrome
 // (continuous corners, radius 10, fieldFill, a fieldStroke border), padded 12 by 8. The
-// footer's actions and the label of its presets menu are all drawn this way; none has a hover
-// look.
-class FooterButton final : public QAbstractButton {
+// footer's actions are drawn this way, and so is the label of its presets menu; none has a
+// hover look. Keyboard focus that came by Tab shows as the focused field border.
+class FooterButton final : public FocusRingButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FooterButton)
 
@@ -26,19 +30,25 @@ public:
         qreal size;
         FontWeight weight;
     };
+    using Parts = std::vector<Part>;
 
-    FooterButton(std::vector<Part> parts, qreal spacing, QColor color, QWidget* parent = nullptr);
+    FooterButton(Parts parts, qreal spacing, QColor color, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The chrome and label, for every button drawn the footer's way.
+    static QSize chipSize(const Parts& parts, qreal spacing);
+    static void paintChip(QPainter& painter, const QRectF& frame, const Parts& parts, qreal spacing,
+                          const QColor& color, bool focusRing);
+    // The texts of the parts, run together: the button's name for assistive technology.
+    static QString accessibleText(const Parts& parts);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSizeF partSize(const Part& part) const;
-
-    std::vector<Part> m_parts;
+    Parts m_parts;
     qreal m_spacing;
     QColor m_color;
 };

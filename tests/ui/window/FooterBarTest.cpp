@@ -8,6 +8,7 @@
 #include "Toolkit/Font.h"
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/FooterButton.h"
+#include "Views/Cards/PresetsMenuButton.h"
 #include "Views/Cards/SavePresetSheet.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void cleanup();
     void menuWithoutSavedPresets();
     void menuWithSavedPresets();
+    void menuOpensFromTheKeyboard();
     void applyingAPresetKeepsTheShortcut_data();
     void applyingAPresetKeepsTheShortcut();
     void savingTrimsTheName_data();
@@ -195,6 +197,13 @@ void FooterBarTest::menuWithSavedPresets() {
     QVERIFY(menu);
     QVERIFY(menuLines(*menu).contains(QStringLiteral("Slow")));
     QVERIFY(!menuLines(*menu).contains(QStringLiteral("Fast")));
+}
+
+void FooterBarTest::menuOpensFromTheKeyboard() {
+    m_bar->presetsButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_bar->presetsButton(), Qt::Key_Return);
+    QTRY_VERIFY(m_bar->presetsMenu()->isVisible());
+    QVERIFY(findAction(*m_bar->presetsMenu(), QStringLiteral("Save current as preset\u2026")));
 }
 
 void FooterBarTest::applyingAPresetKeepsTheShortcut_data() {

@@ -8,6 +8,7 @@
 #include "Toolkit/Binding.h"
 #include "Views/Cards/FooterBar.h"
 #include "Views/Cards/FooterButton.h"
+#include "Views/Cards/PresetsMenuButton.h"
 #include "Views/Cards/SavePresetSheet.h"
 #include "Views/ContentView.h"
 #include "Views/TitleBar.h"
