@@ -3,6 +3,7 @@
 #include "Platform/Qt/QtMainActor.h"
 #include "Platform/Qt/QtSoundLibrary.h"
 #include "Platform/Qt/QtWorkspace.h"
+#include "Platform/Qt/QuitOnSignal.h"
 #include "Platform/Qt/SystemLog.h"
 #include "Platform/Tasks/SerialQueue.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
@@ -34,6 +35,7 @@ void releaseStore(std::weak_ptr<tolvo::TolvoStore> store) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    tolvo::QuitOnSignal quitOnSignal;
     QApplication::setApplicationName(QStringLiteral("Tolvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvo"));
     tolvo::loadFonts();
