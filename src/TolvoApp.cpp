@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     tolvo::X11AccessibilityTrust trust;
     tolvo::QtWorkspace workspace;
     tolvo::QtSoundLibrary sounds;
-    const std::string helpPage = tolvo::accessibilityHelpPageUrl().toString().toStdString();
+    const std::string helpPage = tolvo::accessibilityHelpPageAddress();
 
     auto window = std::make_unique<tolvo::ContentView>(
         mainActor,
