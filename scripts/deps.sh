@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest
     xvfb x11-utils xauth
+    desktop-file-utils appstream
     fonts-inter fonts-material-design-icons-iconfont
 )
 

@@ -14,6 +14,7 @@
 #include "Services/HotkeyManager.h"
 #include "Services/PresetStore.h"
 #include "State/TolvoStore.h"
+#include "Toolkit/ApplicationIcon.h"
 #include "Toolkit/Font.h"
 #include "Views/ContentView.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     tolvo::QuitOnSignal quitOnSignal;
     QApplication::setApplicationName(QStringLiteral("Tolvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvo"));
+    QApplication::setWindowIcon(tolvo::applicationIcon());
     tolvo::loadFonts();
     QApplication::setFont(tolvo::font(13));
 
@@ -55,7 +57,7 @@ int main(int argc, char* argv[]) {
     tolvo::X11AccessibilityTrust trust;
     tolvo::QtWorkspace workspace;
     tolvo::QtSoundLibrary sounds;
-    const std::string helpPage = tolvo::accessibilityHelpPageUrl().toString().toStdString();
+    const std::string helpPage = tolvo::accessibilityHelpPageAddress();
 
     auto window = std::make_unique<tolvo::ContentView>(
         mainActor,

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void workspaceHandsValidAddressesToTheDesktop();
     void helpPageIsFoundBesideTheProgramOrInTheDataDirectory();
     void helpPageIsCopiedBesideTheBuiltProgram();
+    void helpPageAddressOpensTheFileItNames_data();
+    void helpPageAddressOpensTheFileItNames();
     void logLinesReachTheEcho();
 };
 
@@ -121,6 +124,48 @@ void QtPlatformServicesTest::helpPageIsCopiedBesideTheBuiltProgram() {
     const QString text = QString::fromUtf8(page.readAll());
     QVERIFY(text.contains(QStringLiteral("XTEST")));
     QVERIFY(text.contains(QStringLiteral("Wayland")));
+}
+
+void QtPlatformServicesTest::helpPageAddressOpensTheFileItNames_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("plain") << QStringLiteral("usr");
+    QTest::newRow("blank") << QStringLiteral("Tolvo Apps");
+    QTest::newRow("letter beyond ASCII") << QStringLiteral("Pr\u00e4fix");
+    QTest::newRow("blank and letters beyond ASCII")
+        << QStringLiteral("T\u00f8lvo \u30c4\u30fc\u30eb");
+    QTest::newRow("hash") << QStringLiteral("build#2");
+    QTest::newRow("question mark") << QStringLiteral("what?");
+    QTest::newRow("percent sequence") << QStringLiteral("a%20b");
+}
+
+// The address travels as text through the store to the Workspace port, which parses it
+// strictly: whatever the install prefix holds, what reaches the desktop is the installed page.
+void QtPlatformServicesTest::helpPageAddressOpensTheFileItNames() {
+    QFETCH(QString, prefix);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir installed(root.filePath(prefix));
+    QVERIFY(installed.mkpath(QStringLiteral("bin")));
+    QVERIFY(installed.mkpath(QStringLiteral("share/tolvo/help")));
+    const QString pagePath =
+        installed.filePath(QStringLiteral("share/tolvo/help/synthetic-input.html"));
+    QFile page(pagePath);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+
+    QList<QUrl> opened;
+    QtWorkspace workspace([&](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    QVERIFY(
+        workspace.openUrl(accessibilityHelpPageAddress(installed.filePath(QStringLiteral("bin")))));
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].isLocalFile());
+    QVERIFY(!opened[0].hasFragment());
+    QVERIFY(!opened[0].hasQuery());
+    QCOMPARE(opened[0].toLocalFile(), pagePath);
+    QVERIFY(QFileInfo::exists(opened[0].toLocalFile()));
 }
 
 void QtPlatformServicesTest::logLinesReachTheEcho() {

@@ -31,4 +31,12 @@ QUrl accessibilityHelpPageUrl(const QString& applicationDir) {
     return QUrl::fromLocalFile(installed);
 }
 
+std::string accessibilityHelpPageAddress() {
+    return accessibilityHelpPageAddress(QCoreApplication::applicationDirPath());
+}
+
+std::string accessibilityHelpPageAddress(const QString& applicationDir) {
+    return accessibilityHelpPageUrl(applicationDir).toEncoded(QUrl::FullyEncoded).toStdString();
+}
+
 } // namespace tolvo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <string>
+
 namespace tolvo {
 
 // The file URL of the page on what synthetic input needs, the program's own stand-in for the
@@ -12,5 +14,10 @@ namespace tolvo {
 QUrl accessibilityHelpPageUrl();
 // The same, for a program that lives in `applicationDir`.
 QUrl accessibilityHelpPageUrl(const QString& applicationDir);
+
+// The page's URL as the address handed to the Workspace port: fully percent-encoded, so a path
+// with blanks, '#', '?' or letters beyond ASCII reaches the desktop as the file it names.
+std::string accessibilityHelpPageAddress();
+std::string accessibilityHelpPageAddress(const QString& applicationDir);
 
 } // namespace tolvo
