@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
+#include "ButtonEvent.h"
+
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,16 +12,6 @@
 typedef struct _XDisplay Display;
 
 namespace tolvo {
-
-// One button event as the probe window got it.
-struct ButtonEvent {
-    bool press = false;
-    unsigned int button = 0;
-    // The X server's timestamp, in milliseconds of its own clock.
-    unsigned long serverTime = 0;
-    // When the probe read it off its connection.
-    std::chrono::steady_clock::time_point received;
-};
 
 // A window of its own, on a connection of its own, that records every button press and release
 // that reaches it, read on a thread of its own so that each event is timed as soon as it comes.

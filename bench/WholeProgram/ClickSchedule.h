@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonProbe.h"
+#include "ButtonEvent.h"
 
 #include <chrono>
 #include <cstddef>
