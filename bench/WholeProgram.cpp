@@ -5,13 +5,12 @@
 // and start-up time, memory and idle wake-ups.
 
 #include "Models/HotkeyPreset.h"
-#include "WholeProgram/ButtonProbe.h"
+#include "WholeProgram/BenchScreen.h"
 #include "WholeProgram/ClickSchedule.h"
 #include "WholeProgram/CpuHogs.h"
-#include "WholeProgram/DesktopControl.h"
 #include "WholeProgram/ProcessStats.h"
+#include "WholeProgram/ScratchDirectory.h"
 #include "WholeProgram/TolvoLaunch.h"
-#include "WholeProgram/XvfbServer.h"
 
 #include <X11/Xlib.h>
 
@@ -23,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -50,20 +48,13 @@ struct Options {
 
 constexpr auto fastInterval = 10ms;
 constexpr auto slowInterval = 1s;
-// How long a started run may take to make its first click before the shortcut counts as dead.
-constexpr auto firstClickTimeout = 15s;
-
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
-// Right of the program's window, which the server puts at the top left.
-constexpr ButtonProbe::Area probeArea{1000, 100, 880, 880};
 
 void usage() {
     std::fprintf(stderr, "usage: tolvo_bench_whole_program [--tolvo PATH] [--short] [--clicks N]\n"
                          "         [--load N] [--events FILE] [--keep]\n");
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+std::optional<Options> parse(int argc, char** argv) try {
     Options options;
     options.tolvo = TOLVO_BINARY;
     const int processors = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
@@ -94,6 +85,9 @@ std::optional<Options> parse(int argc, char** argv) {
     if (options.clicks < 2)
         return std::nullopt;
     return options;
+} catch (const std::exception&) {
+    // A number that does not read as one.
+    return std::nullopt;
 }
 
 void progress(const std::string& step) {
@@ -125,95 +119,38 @@ std::string loadAverage() {
     return text;
 }
 
-// A lasting record of every button event, for looking at a run by hand.
-class EventLog {
-public:
-    explicit EventLog(const std::string& file) {
-        if (!file.empty()) {
-            m_out.open(file);
-            m_out << "run,event,button,server_ms,received_us\n";
-        }
-    }
-    void add(const std::string& run, const std::vector<ButtonEvent>& events) {
-        if (!m_out.is_open())
-            return;
-        for (const ButtonEvent& event : events) {
-            const auto received = std::chrono::duration_cast<std::chrono::microseconds>(
-                event.received.time_since_epoch());
-            m_out << run << ',' << (event.press ? "press" : "release") << ',' << event.button << ','
-                  << event.serverTime << ',' << received.count() << '\n';
-        }
-    }
-
-private:
-    std::ofstream m_out;
-};
-
-// The benchmark's screen, with the probe under the pointer.
-struct Desk {
-    XvfbServer server{screenWidth, screenHeight};
-    DesktopControl control{server.displayName()};
-    ButtonProbe probe{server.displayName(), probeArea};
-    EventLog* log = nullptr;
-
-    void pointAtProbe() {
-        control.raiseWindow(probe.window());
-        control.warpPointer(probeArea.x + probeArea.width / 2, probeArea.y + probeArea.height / 2);
-    }
-
-    // Presses the shortcut and waits for the first click: false when none comes.
-    bool startRun(const HotkeyCombo& shortcut) {
-        probe.clear();
-        control.pressShortcut(shortcut);
-        return probe.waitForPresses(1, Clock::now() + firstClickTimeout);
-    }
-
-    // Presses the shortcut again and waits until the clicks have stopped.
-    void stopRun(const HotkeyCombo& shortcut, std::chrono::nanoseconds interval) {
-        control.pressShortcut(shortcut);
-        const auto quiet = std::max<std::chrono::milliseconds>(
-            300ms, 3 * std::chrono::ceil<std::chrono::milliseconds>(interval));
-        if (!probe.waitForQuiet(quiet, Clock::now() + 10s))
-            progress("warning: the clicks went on after the shortcut was pressed to stop");
-    }
-
-    void keep(const std::string& run) {
-        if (log != nullptr)
-            log->add(run, probe.events());
-    }
-};
-
-std::optional<ClickSchedule> timeTolvo(Desk& desk, const HotkeyCombo& shortcut, std::size_t clicks,
-                                       const std::string& run) {
-    desk.pointAtProbe();
-    if (!desk.startRun(shortcut))
+std::optional<ClickSchedule> timeTolvo(BenchScreen& screen, const HotkeyCombo& shortcut,
+                                       std::size_t clicks, const std::string& run) {
+    screen.pointAtProbe();
+    if (!screen.startRun(shortcut))
         return std::nullopt;
-    desk.probe.waitForPresses(clicks, Clock::now() + 4 * clicks * fastInterval + 10s);
-    desk.stopRun(shortcut, fastInterval);
-    desk.keep(run);
-    return ClickSchedule::of(desk.probe.events(), clicks, fastInterval);
+    screen.probe().waitForPresses(clicks, Clock::now() + 4 * clicks * fastInterval + 10s);
+    screen.stopRun(shortcut, fastInterval);
+    screen.logRun(run);
+    return ClickSchedule::of(screen.probe().events(), clicks, fastInterval);
 }
 
-std::optional<ClickSchedule> timeXdotool(Desk& desk, std::size_t clicks, const std::string& run) {
-    desk.pointAtProbe();
-    desk.probe.clear();
+std::optional<ClickSchedule> timeXdotool(BenchScreen& screen, std::size_t clicks,
+                                         const std::string& run) {
+    screen.pointAtProbe();
+    screen.probe().clear();
     const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(fastInterval);
     ChildProcess xdotool({"xdotool", "click", "--repeat", std::to_string(clicks), "--delay",
                           std::to_string(delay.count()), "1"},
-                         {{"DISPLAY", desk.server.displayName()}});
+                         {{"DISPLAY", screen.displayName()}});
     if (!xdotool.waitForExit(4 * clicks * fastInterval + 10s))
         progress("warning: xdotool did not finish in time");
-    desk.probe.waitForQuiet(300ms, Clock::now() + 5s);
-    desk.keep(run);
-    return ClickSchedule::of(desk.probe.events(), clicks, fastInterval);
+    screen.probe().waitForQuiet(300ms, Clock::now() + 5s);
+    screen.logRun(run);
+    return ClickSchedule::of(screen.probe().events(), clicks, fastInterval);
 }
 
 // Percent of one core that the whole process used per second of a run.
-std::optional<double> cpuOfRun(Desk& desk, TolvoLaunch& tolvo, const HotkeyCombo& shortcut,
+std::optional<double> cpuOfRun(BenchScreen& screen, TolvoLaunch& tolvo, const HotkeyCombo& shortcut,
                                std::chrono::nanoseconds interval, std::chrono::milliseconds window,
                                const Options& options, const std::string& run) {
-    desk.pointAtProbe();
-    if (!desk.startRun(shortcut))
+    screen.pointAtProbe();
+    if (!screen.startRun(shortcut))
         return std::nullopt;
     std::this_thread::sleep_for(options.warmUp);
     const pid_t pid = tolvo.process().pid();
@@ -222,8 +159,8 @@ std::optional<double> cpuOfRun(Desk& desk, TolvoLaunch& tolvo, const HotkeyCombo
     std::this_thread::sleep_for(window);
     const auto cpuAfter = ProcessStats::cpuSeconds(pid);
     const auto wallAfter = Clock::now();
-    desk.stopRun(shortcut, interval);
-    desk.keep(run);
+    screen.stopRun(shortcut, interval);
+    screen.logRun(run);
     if (!cpuBefore || !cpuAfter)
         return std::nullopt;
     const double seconds = std::chrono::duration<double>(wallAfter - wallBefore).count();
@@ -235,16 +172,16 @@ struct CpuRow {
     std::optional<double> unmapped;
 };
 
-CpuRow cpuMappedAndUnmapped(Desk& desk, TolvoLaunch& tolvo, const HotkeyCombo& shortcut,
+CpuRow cpuMappedAndUnmapped(BenchScreen& screen, TolvoLaunch& tolvo, const HotkeyCombo& shortcut,
                             std::chrono::nanoseconds interval, std::chrono::milliseconds window,
                             const Options& options, const std::string& run) {
     CpuRow row;
-    row.mapped = cpuOfRun(desk, tolvo, shortcut, interval, window, options, run + "-mapped");
-    desk.control.unmapWindow(tolvo.window());
+    row.mapped = cpuOfRun(screen, tolvo, shortcut, interval, window, options, run + "-mapped");
+    screen.control().unmapWindow(tolvo.window());
     // Time for the program to take in that it is no longer shown.
     std::this_thread::sleep_for(500ms);
-    row.unmapped = cpuOfRun(desk, tolvo, shortcut, interval, window, options, run + "-unmapped");
-    desk.control.mapWindow(tolvo.window());
+    row.unmapped = cpuOfRun(screen, tolvo, shortcut, interval, window, options, run + "-unmapped");
+    screen.control().mapWindow(tolvo.window());
     std::this_thread::sleep_for(500ms);
     return row;
 }
@@ -331,10 +268,8 @@ TolvoConfig benchConfig(std::chrono::nanoseconds interval, const HotkeyCombo& sh
 int run(const Options& options) {
     const auto startedAt = Clock::now();
     const std::string loadBefore = loadAverage();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvo-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch directory");
-    const std::filesystem::path scratch = pattern;
+    const ScratchDirectory scratchDirectory(options.keepFiles);
+    const std::filesystem::path& scratch = scratchDirectory.path();
     EventLog log(options.eventsFile);
     const bool haveXdotool = onPath("xdotool");
     // The program's own Control + Option + C choice: Control + Alt + C on this keyboard.
@@ -342,22 +277,21 @@ int run(const Options& options) {
     const auto clickDeadline = options.startTimeout;
 
     progress("starting an X server of its own");
-    Desk desk;
-    desk.log = &log;
+    BenchScreen screen(log);
     bool broken = false;
 
     progress("starting " + options.tolvo + " (runs at 10 ms) and watching its first frame");
     std::optional<TolvoLaunch> fast;
-    fast.emplace(options.tolvo, desk.server.displayName(), scratch / "fast",
+    fast.emplace(options.tolvo, screen.displayName(), scratch / "fast",
                  benchConfig(fastInterval, shortcut), clickDeadline);
     const StartFigures start = startFigures(*fast, options);
 
     progress("timing " + std::to_string(options.clicks) + " clicks at 10 ms, quiet");
-    const auto tolvoQuiet = timeTolvo(desk, shortcut, options.clicks, "tolvo-quiet");
+    const auto tolvoQuiet = timeTolvo(screen, shortcut, options.clicks, "tolvo-quiet");
     broken |= !tolvoQuiet;
     std::optional<ClickSchedule> xdotoolQuiet;
     if (haveXdotool)
-        xdotoolQuiet = timeXdotool(desk, options.clicks, "xdotool-quiet");
+        xdotoolQuiet = timeXdotool(screen, options.clicks, "xdotool-quiet");
 
     std::optional<ClickSchedule> tolvoLoaded;
     std::optional<ClickSchedule> xdotoolLoaded;
@@ -366,21 +300,21 @@ int run(const Options& options) {
                  " CPU-bound processes running");
         const CpuHogs hogs(options.loadProcesses);
         std::this_thread::sleep_for(200ms);
-        tolvoLoaded = timeTolvo(desk, shortcut, options.clicks, "tolvo-loaded");
+        tolvoLoaded = timeTolvo(screen, shortcut, options.clicks, "tolvo-loaded");
         broken |= !tolvoLoaded;
         if (haveXdotool)
-            xdotoolLoaded = timeXdotool(desk, options.clicks, "xdotool-loaded");
+            xdotoolLoaded = timeXdotool(screen, options.clicks, "xdotool-loaded");
     }
 
     progress("CPU of a run at 10 ms, window mapped and unmapped");
-    const CpuRow cpuFast = cpuMappedAndUnmapped(desk, *fast, shortcut, fastInterval,
+    const CpuRow cpuFast = cpuMappedAndUnmapped(screen, *fast, shortcut, fastInterval,
                                                 options.cpuWindowFast, options, "cpu-10ms");
     fast.reset();
 
     progress("restarting it to run at 1 s; CPU of a run, window mapped and unmapped");
-    TolvoLaunch slow(options.tolvo, desk.server.displayName(), scratch / "slow",
+    TolvoLaunch slow(options.tolvo, screen.displayName(), scratch / "slow",
                      benchConfig(slowInterval, shortcut), clickDeadline);
-    const CpuRow cpuSlow = cpuMappedAndUnmapped(desk, slow, shortcut, slowInterval,
+    const CpuRow cpuSlow = cpuMappedAndUnmapped(screen, slow, shortcut, slowInterval,
                                                 options.cpuWindowSlow, options, "cpu-1s");
     broken |= !cpuFast.mapped || !cpuFast.unmapped || !cpuSlow.mapped || !cpuSlow.unmapped;
     slow.process().stop();
@@ -388,8 +322,8 @@ int run(const Options& options) {
     const char* noXdotool = "n/a (xdotool not installed)";
     std::printf("\nTolvo, the whole program (%s), against xdotool\n", options.tolvo.c_str());
     std::printf("display %s, %ld CPUs, load average %s before, %s after; %.0f s\n\n",
-                desk.server.displayName().c_str(), sysconf(_SC_NPROCESSORS_ONLN),
-                loadBefore.c_str(), loadAverage().c_str(),
+                screen.displayName().c_str(), sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(),
+                loadAverage().c_str(),
                 std::chrono::duration<double>(Clock::now() - startedAt).count());
     std::printf("Click timing at 10 ms, %zu clicks (ms)\n", options.clicks);
     std::printf("  %-28s %11s %7s %9s %9s %10s %10s %9s\n", "", "delivered", "in time", "drift",
@@ -424,10 +358,6 @@ int run(const Options& options) {
                 start.threads);
     std::fflush(stdout);
 
-    if (!options.keepFiles)
-        std::filesystem::remove_all(scratch);
-    else
-        std::fprintf(stderr, "files kept in %s\n", scratch.c_str());
     if (broken)
         std::fprintf(stderr, "the benchmark could not measure everything (see n/a above)\n");
     return broken ? 1 : 0;
