@@ -30,7 +30,8 @@ FirstFrameWatcher::~FirstFrameWatcher() {
 }
 
 std::optional<FirstFrameWatcher::Result>
-FirstFrameWatcher::waitForFirstFrame(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+FirstFrameWatcher::waitForFirstFrame(pid_t pid, std::chrono::steady_clock::time_point deadline,
+                                     const std::function<bool()>& alive) {
     std::optional<Result> result;
     while (true) {
         while (XPending(m_display) > 0) {
@@ -71,7 +72,7 @@ FirstFrameWatcher::waitForFirstFrame(pid_t pid, std::chrono::steady_clock::time_
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (left.count() <= 0 || !alive())
             return result;
         pollfd watched{ConnectionNumber(m_display), POLLIN, 0};
         poll(&watched, 1, static_cast<int>(std::min<long>(left.count(), 100)));

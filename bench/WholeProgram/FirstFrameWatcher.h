@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,10 +35,11 @@ public:
     FirstFrameWatcher& operator=(const FirstFrameWatcher&) = delete;
 
     // Waits for the first window of process `pid` (by its _NET_WM_PID) to be mapped and then
-    // painted whole. None when no such window was mapped by the deadline; without `painted`
-    // when it was mapped but not painted whole by then.
+    // painted whole, as long as `alive` answers true. None when no such window was mapped by
+    // the deadline; without `painted` when it was mapped but not painted whole by then.
     std::optional<Result> waitForFirstFrame(pid_t pid,
-                                            std::chrono::steady_clock::time_point deadline);
+                                            std::chrono::steady_clock::time_point deadline,
+                                            const std::function<bool()>& alive);
 
 private:
     struct Watched {

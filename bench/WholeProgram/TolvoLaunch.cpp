@@ -53,8 +53,8 @@ TolvoLaunch::TolvoLaunch(const std::string& binary, const std::string& displayNa
                                                    {"XDG_STATE_HOME", (home / "state").string()},
                                                },
                                                m_logFile.string());
-    const auto frame =
-        watcher.waitForFirstFrame(m_process->pid(), m_process->startedAt() + timeout);
+    const auto frame = watcher.waitForFirstFrame(m_process->pid(), m_process->startedAt() + timeout,
+                                                 [this] { return m_process->running(); });
     if (!frame) {
         std::ifstream log(m_logFile);
         const std::string output{std::istreambuf_iterator<char>(log), {}};
