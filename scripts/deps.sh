@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-    libx11-dev libxtst-dev
+    libx11-dev libxdamage-dev libxtst-dev
     nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest
-    xvfb x11-utils xauth
+    xvfb x11-utils xauth xdotool
     desktop-file-utils appstream
     fonts-inter fonts-material-design-icons-iconfont
 )
