@@ -176,7 +176,6 @@ void NumberFieldBase::updateAccessories() {
     const bool showMark = showsUpdatedMark();
     m_updateButton->setShown(showUpdate);
     m_updatedMark->setShown(showMark);
-    update();
 }
 
 void NumberFieldBase::applyEnabledLook() {

@@ -3,6 +3,7 @@
 #include "CardFixture.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/LinearProgressBar.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Controls/NumberField.h"
 #include "Views/Controls/RadioButton.h"
 #include "Views/Controls/SegmentedToggle.h"

@@ -6,6 +6,7 @@
 #include "Theme/CardBackground.h"
 #include "Theme/Color.h"
 #include "Toolkit/Font.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Cards/PermissionButton.h"
 #include "Views/Cards/StatusDot.h"
 #include "Views/Cards/StatusHeadline.h"
@@ -377,7 +378,7 @@ void StatusCardTest::longStatusLineWrapsAndGrowsTheCard() {
     m_harness->trust.trusted = false;
     m_harness->store->start();
     settle();
-    QLabel* line = m_card->statusLine();
+    LiveText* line = m_card->statusLine();
     QVERIFY(line->height() >= 2 * shortLine);
     QCOMPARE(line->height(), line->heightForWidth(line->width()));
     QVERIFY(geometryIn(line, m_card.get()).right() < cardWidth - 22 + 1);
