@@ -32,9 +32,10 @@ LiveText::LiveText(const QString& text, qreal pointSize, FontWeight weight, QCol
 void LiveText::setText(const QString& text) {
     if (text == m_text)
         return;
+    const QSize before = wantedSize();
     m_text = text;
     setAccessibleName(m_text);
-    if (needsRelayout()) {
+    if (needsRelayout(before)) {
         m_hintsStale = false;
         updateGeometry();
     } else {
@@ -54,14 +55,19 @@ void LiveText::setWordWrap(bool wrap) {
     update();
 }
 
-bool LiveText::needsRelayout() const {
+QSize LiveText::wantedSize() const {
+    if (m_wordWrap)
+        return {minimumSizeHint().width(), heightForWidth(width())};
+    return sizeForWidth(-1);
+}
+
+bool LiveText::needsRelayout(QSize before) const {
     // Off screen nothing is laid out yet, and asking costs nothing.
     if (!isVisible())
         return true;
-    if (m_wordWrap)
-        return heightForWidth(width()) != height() || minimumSizeHint().width() > width();
-    const QSize wanted = sizeForWidth(-1);
-    return wanted.height() != height() || wanted.width() > width();
+    // Another height for the present width, or a width the text no longer fits in.
+    const QSize now = wantedSize();
+    return now.height() != before.height() || now.width() > width();
 }
 
 int LiveText::flags() const {
@@ -105,8 +111,6 @@ bool LiveText::hasHeightForWidth() const {
 }
 
 int LiveText::heightForWidth(int width) const {
-    if (!m_wordWrap)
-        return QWidget::heightForWidth(width);
     return sizeForWidth(width).height();
 }
 

@@ -38,7 +38,10 @@ protected:
 private:
     int flags() const;
     QSize sizeForWidth(int width) const;
-    bool needsRelayout() const;
+    // The height the text needs at the present width, and the narrowest width it fits in
+    // (unwrapped: its whole width).
+    QSize wantedSize() const;
+    bool needsRelayout(QSize before) const;
 
     QString m_text;
     QColor m_color;
