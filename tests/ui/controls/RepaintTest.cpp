@@ -157,6 +157,12 @@ void RepaintTest::aControlRepaintsOnlyForANewValue_data() {
         return Specimen{bar, [bar] { bar->setProgress(1, 10); },
                         [bar] { bar->setProgress(2, 10); }};
     });
+    QTest::newRow("progress bar, a step too small to see") << Make([](Values&, MainActor&) {
+        auto* bar = new LinearProgressBar(Color::accentBlue());
+        bar->setProgress(1, 10'000'000);
+        return Specimen{bar, [bar] { bar->setProgress(2, 10'000'000); },
+                        [bar] { bar->setProgress(100'000, 10'000'000); }};
+    });
     QTest::newRow("live text") << Make([](Values&, MainActor&) {
         auto* text = new LiveText(oneLine, 13, FontWeight::medium, Color::textSecondary());
         return Specimen{text, [text] { text->setText(oneLine); },
