@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@ namespace tolvo {
 namespace {
 
 constexpr int barHeight = 6;
+// The fill's end is redrawn once it has moved by a quarter of a device pixel.
+constexpr qreal visibleStepsPerPixel = 4;
 
 } // namespace
 
@@ -27,10 +30,26 @@ LinearProgressBar::LinearProgressBar(QColor tint, QWidget* parent)
 void LinearProgressBar::setProgress(double value, double total) {
     if (value == m_value && total == m_total)
         return;
+    const bool wasEmpty = fraction() <= 0;
     m_value = value;
     m_total = total;
     setAccessibleDescription(QStringLiteral("%1 / %2").arg(value).arg(total));
-    update();
+    repaintFill(wasEmpty);
+}
+
+// Repaints the stretch between the fill's old and new ends (with the rounded end around each),
+// and only once the end has moved by a visible amount: a run of millions of clicks moves it by
+// a fraction of a pixel per click.
+void LinearProgressBar::repaintFill(bool wasEmpty) {
+    const double now = fraction();
+    const qreal end = width() * now;
+    const qreal step = 1.0 / (visibleStepsPerPixel * devicePixelRatioF());
+    if (wasEmpty == (now <= 0) && std::abs(end - m_paintedEnd) < step)
+        return;
+    const qreal left = std::min(end, m_paintedEnd) - barHeight;
+    const qreal right = std::max(end, m_paintedEnd) + barHeight;
+    m_paintedEnd = end;
+    update(QRectF(left, 0, right - left, height()).toAlignedRect());
 }
 
 double LinearProgressBar::fraction() const {
@@ -45,6 +64,11 @@ QSize LinearProgressBar::sizeHint() const {
 
 QSize LinearProgressBar::minimumSizeHint() const {
     return {0, barHeight};
+}
+
+void LinearProgressBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_paintedEnd = width() * fraction();
 }
 
 void LinearProgressBar::paintEvent(QPaintEvent*) {

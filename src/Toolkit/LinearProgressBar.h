@@ -26,11 +26,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void repaintFill(bool wasEmpty);
+
     QColor m_tint;
     double m_value = 0;
     double m_total = 1;
+    // Where the fill ended when last repainted, in points from the leading edge.
+    qreal m_paintedEnd = 0;
 };
 
 } // namespace tolvo

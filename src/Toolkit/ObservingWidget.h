@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -18,10 +17,14 @@ concept ChangeNotification = requires(Source& source, std::function<void()> call
 };
 
 // Base of the views that follow an observable source (the store or one of its published
-// values). A change notification only schedules a refresh for the next turn of the event loop:
-// notifications arrive before the new value is in place, and a run clicking 100 times a second
-// must not repaint 100 times a second. However many notifications come in one turn, refresh()
-// runs once.
+// values). A change notification only schedules a refresh: notifications arrive before the new
+// value is in place, and a run clicking 100 times a second must not redraw 100 times a second.
+//
+// All observing views share one display frame clock. A refresh asked for after a quiet spell
+// runs on the next turn of the event loop; while changes keep coming, the views refresh
+// together at most once per display frame, so the window paints once per frame with everything
+// that changed in it. However many notifications come within a frame, refresh() runs once, with
+// the last values.
 //
 // A source is an object's change notification (ObjectWillChange: `subscribe(callback)`) or a
 // published value (Published, Publisher: `sink(receiver)`); either returns a Cancellable,
@@ -32,6 +35,9 @@ class ObservingWidget : public QWidget {
     Q_DISABLE_COPY_MOVE(ObservingWidget)
 
 public:
+    // The shortest time between two refreshes: one frame of a 60 Hz display.
+    static constexpr std::chrono::milliseconds displayFrame{16};
+
     explicit ObservingWidget(QWidget* parent = nullptr);
     ~ObservingWidget() override;
 
@@ -46,24 +52,26 @@ public:
     // Ends every subscription.
     void stopObserving();
 
-    // Asks for one refresh on the next turn; further calls before it runs are absorbed.
+    // Asks for one refresh in the next display frame; further calls before it runs are
+    // absorbed.
     void scheduleRefresh();
-    // Spaces refreshes at least `interval` apart (0, the default: none). A fast run changes
-    // its state on every turn of the loop, one click a turn; a view that shows those values
-    // opts in to a display frame, so it redraws at frame rate rather than once per click. The
-    // first refresh after a quiet spell still runs on the next turn.
-    void setMinimumRefreshInterval(std::chrono::milliseconds interval);
     bool isRefreshPending() const { return m_refreshPending; }
+    // Whether any observing view still has a refresh to run; for tests that wait for the
+    // views to catch up.
+    static bool anyRefreshPending();
 
     // How many refreshes have run; for tests.
     int refreshCount() const { return m_refreshCount; }
 
 protected:
-    // Brings the view up to date with its source. The default repaints; views that show or hide
-    // children override it (and call the base to repaint).
+    // Brings the view up to date with its source. The default repaints the view, for one that
+    // paints its source itself; views made of children override it and hand each child its
+    // value, so that only what changed repaints.
     virtual void refresh();
 
 private:
+    friend class DisplayFrameClock;
+
     struct AnySubscription {
         virtual ~AnySubscription() = default;
     };
@@ -83,8 +91,6 @@ private:
     std::vector<std::unique_ptr<AnySubscription>> m_subscriptions;
     bool m_refreshPending = false;
     int m_refreshCount = 0;
-    std::chrono::milliseconds m_minimumInterval{0};
-    QElapsedTimer m_sinceRefresh;
 };
 
 } // namespace tolvo

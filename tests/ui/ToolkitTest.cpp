@@ -536,14 +536,17 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
     }
 
-    // With a minimum interval, a notification on every turn (a fast run's clicks) gives at most
-    // one refresh per interval, the last value included; a quiet view still refreshes on the
-    // next turn.
-    void observingWidgetPacesRefreshesWhenAsked() {
+    // A notification on every turn (a fast run's clicks) gives at most one refresh per display
+    // frame, the last value included, and every observing view refreshes in the same frames; a
+    // quiet view still refreshes on the next turn.
+    void observingWidgetsRefreshOncePerDisplayFrame() {
         FakeSource source;
+        FakeSource other;
         CountingView view;
-        view.setMinimumRefreshInterval(std::chrono::milliseconds(16));
+        CountingView second;
         view.observe(source);
+        second.observe(other);
+        QTest::qWait(30);
         source.notify();
         QCoreApplication::processEvents();
         QCOMPARE(view.refreshes, 1);
@@ -553,18 +556,22 @@ private Q_SLOTS:
         int turns = 0;
         while (clock.elapsed() < 100) {
             source.notify();
+            other.notify();
             QCoreApplication::processEvents();
             ++turns;
         }
         QVERIFY(turns > 20);
-        QTRY_VERIFY(!view.isRefreshPending());
+        QTRY_VERIFY(!ObservingWidget::anyRefreshPending());
         const auto elapsed = static_cast<int>(clock.elapsed());
-        QVERIFY2(view.refreshes <= 1 + elapsed / 16 + 1,
+        const int frames = 1 + elapsed / int(ObservingWidget::displayFrame.count()) + 1;
+        QVERIFY2(view.refreshes <= frames,
                  qPrintable(QStringLiteral("%1 refreshes in %2 ms over %3 turns")
                                 .arg(view.refreshes)
                                 .arg(elapsed)
                                 .arg(turns)));
         QVERIFY(view.refreshes >= 3);
+        // The second view, due in the same frames, refreshed in them: one frame, one paint.
+        QCOMPARE(second.refreshes, view.refreshes - 1);
 
         // After a quiet spell the next change shows on the next turn.
         QTest::qWait(30);

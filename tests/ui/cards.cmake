@@ -6,3 +6,5 @@ add_tolvo_test(NAME test_start_options_card
     SOURCES cards/CardFixture.cpp cards/StartOptionsCardTest.cpp LIBS tolvo_ui QT)
 add_tolvo_test(NAME test_additional_options_card
     SOURCES cards/CardFixture.cpp cards/AdditionalOptionsCardTest.cpp LIBS tolvo_ui QT)
+add_tolvo_test(NAME test_number_field_fit
+    SOURCES cards/CardFixture.cpp cards/NumberFieldFitTest.cpp LIBS tolvo_ui QT)

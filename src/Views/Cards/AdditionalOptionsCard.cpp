@@ -38,7 +38,6 @@ QColor AdditionalOptionsCard::headerColor() {
 void AdditionalOptionsCard::refresh() {
     m_clickSound->refresh();
     m_menuBar->refresh();
-    ObservingWidget::refresh();
 }
 
 } // namespace tolvo

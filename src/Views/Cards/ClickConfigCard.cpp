@@ -77,7 +77,6 @@ ClickConfigCard::~ClickConfigCard() = default;
 void ClickConfigCard::refresh() {
     m_mouseButton->refresh();
     m_interval->refresh();
-    ObservingWidget::refresh();
 }
 
 } // namespace tolvo

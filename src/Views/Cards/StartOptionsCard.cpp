@@ -160,7 +160,6 @@ void StartOptionsCard::refresh() {
     m_stationaryBox->refresh();
     m_stationary->setEnabled(config.requireStationaryMouse);
     m_stationary->refresh();
-    ObservingWidget::refresh();
 }
 
 } // namespace tolvo

@@ -6,6 +6,7 @@
 #include "Theme/Spacing.h"
 #include "Toolkit/DropShadow.h"
 #include "Views/Cards/CardText.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Cards/PermissionButton.h"
 #include "Views/Cards/StatusDot.h"
 #include "Views/Cards/StatusHeadline.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <chrono>
 #include <utility>
 
 namespace tolvo {
@@ -25,8 +25,6 @@ namespace {
 constexpr int sectionSpacing = 14;
 constexpr int headerSpacing = 10;
 constexpr int textSpacing = 6;
-// One display frame: at 100 clicks a second the status line changes faster than a screen shows.
-constexpr std::chrono::milliseconds displayFrame{16};
 
 QString headlineText(ClickerStatus status) {
     const std::string_view text = headline(status);
@@ -65,7 +63,9 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
 
     m_headline = new StatusHeadline(headlineText(status), m_card);
     m_headline->setObjectName(QStringLiteral("headline"));
-    m_statusLine = cardText({}, 13, FontWeight::medium, Color::textSecondary(), m_card);
+    // Its text changes with every click of a run; a new text that keeps its height repaints
+    // only the line itself.
+    m_statusLine = new LiveText({}, 13, FontWeight::medium, Color::textSecondary(), m_card);
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     // Wraps onto as many lines as it needs; the card grows rather than cutting it off.
     m_statusLine->setWordWrap(true);
@@ -104,7 +104,6 @@ StatusCard::StatusCard(std::shared_ptr<TolvoStore> store, QWidget* parent)
     outer->addWidget(m_card);
 
     showState();
-    setMinimumRefreshInterval(displayFrame);
     observe(m_store->runtime());
     observe(m_store->hasAccessibilityPermission());
 }
@@ -140,10 +139,7 @@ void StatusCard::showState() {
     m_dot->setColor(statusColor(runtime.status));
     m_mascot->setStatus(runtime.status);
     m_headline->setText(headlineText(runtime.status));
-    const QString message = QString::fromStdString(runtime.message());
-    if (m_statusLine->text() != message) {
-        m_statusLine->setText(message);
-    }
+    m_statusLine->setText(QString::fromStdString(runtime.message()));
     m_permissionRow->setVisible(!m_store->hasAccessibilityPermission().get());
 }
 

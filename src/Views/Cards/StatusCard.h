@@ -7,12 +7,11 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace tolvo {
 
 class CardBackground;
 class DragonAnimationView;
+class LiveText;
 class PermissionButton;
 class StatusDot;
 class StatusHeadline;
@@ -21,7 +20,8 @@ class TolvoStore;
 // What the clicking core is doing: a dot in the status colour with the caption "Status", the
 // mascot, the status headline and the run state's status line, and, only while the process
 // may not post input, a button that opens the page on granting that permission. It follows the
-// run state and the permission flag (coalesced, so a fast run does not redraw per click) and
+// run state and the permission flag (at most once per display frame, and only what changed
+// repaints) and
 // writes nothing; its one action is the store's openAccessibilitySettings().
 class StatusCard final : public ObservingWidget {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     StatusDot* dot() const { return m_dot; }
     DragonAnimationView* mascot() const { return m_mascot; }
     StatusHeadline* headline() const { return m_headline; }
-    QLabel* statusLine() const { return m_statusLine; }
+    LiveText* statusLine() const { return m_statusLine; }
     PermissionButton* permissionButton() const { return m_permissionButton; }
 
 protected:
@@ -53,7 +53,7 @@ private:
     StatusDot* m_dot;
     DragonAnimationView* m_mascot;
     StatusHeadline* m_headline;
-    QLabel* m_statusLine;
+    LiveText* m_statusLine;
     QWidget* m_permissionRow;
     PermissionButton* m_permissionButton;
 };

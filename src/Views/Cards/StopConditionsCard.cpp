@@ -8,6 +8,7 @@
 #include "Theme/Spacing.h"
 #include "Toolkit/LinearProgressBar.h"
 #include "Views/Cards/CardText.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Cards/SettingsCardFrame.h"
 #include "Views/Controls/NumberField.h"
 #include "Views/Controls/RadioButton.h"
@@ -106,7 +107,8 @@ StopConditionsCard::StopConditionsCard(std::shared_ptr<TolvoStore> store, MainAc
 
     m_progressBar = new LinearProgressBar(Color::accentBlue(), m_card);
     stack->addWidget(m_progressBar);
-    m_progressText = cardText(QString(), 12, FontWeight::medium, Color::textSecondary(), m_card);
+    m_progressText =
+        new LiveText(QString(), 12, FontWeight::medium, Color::textSecondary(), m_card);
     stack->addWidget(m_progressText);
 
     observe(store->config());
@@ -131,6 +133,8 @@ bool StopConditionsCard::showsProgress() const {
            config.stopMode == StopMode::afterClicks && config.maxClicks.has_value();
 }
 
+// Each child repaints itself when its shown value changes: while clicking, only the progress
+// rows do.
 void StopConditionsCard::refresh() {
     const bool manual = isManual();
     m_toggle->refresh();
@@ -150,7 +154,6 @@ void StopConditionsCard::refresh() {
     }
     m_progressBar->setVisible(progress);
     m_progressText->setVisible(progress);
-    ObservingWidget::refresh();
 }
 
 } // namespace tolvo

@@ -13,6 +13,7 @@ namespace tolvo {
 
 class CardBackground;
 class LinearProgressBar;
+class LiveText;
 class MainActor;
 class RadioButton;
 class SegmentedToggle;
@@ -50,7 +51,7 @@ public:
     NumberField<std::int64_t>* countField() const { return m_count; }
     QLabel* hintLabel() const { return m_hint; }
     LinearProgressBar* progressBar() const { return m_progressBar; }
-    QLabel* progressLabel() const { return m_progressText; }
+    LiveText* progressLabel() const { return m_progressText; }
 
 protected:
     void refresh() override;
@@ -64,7 +65,7 @@ private:
     NumberField<std::int64_t>* m_count = nullptr;
     QLabel* m_hint = nullptr;
     LinearProgressBar* m_progressBar = nullptr;
-    QLabel* m_progressText = nullptr;
+    LiveText* m_progressText = nullptr;
 };
 
 } // namespace tolvo

@@ -42,9 +42,13 @@ Checkbox::Checkbox(Binding<bool> isOn, QString label, QWidget* parent)
 
 void Checkbox::refresh() {
     const bool on = m_isOn.get();
+    // A flag changed elsewhere shows at once; the box repaints only when its look changes.
+    if (on != m_animatedTo) {
+        m_animatedTo = on;
+        m_fill->set(on ? 1 : 0);
+    }
     if (isChecked() != on)
         setChecked(on);
-    update();
 }
 
 void Checkbox::nextCheckState() {

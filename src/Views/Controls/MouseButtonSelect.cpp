@@ -71,8 +71,12 @@ QString MouseButtonSelect::icon(MouseButton button) {
 }
 
 void MouseButtonSelect::refresh() {
+    const MouseButton selected = m_selection.get();
+    if (selected == m_shown)
+        return;
+    m_shown = selected;
     // Assistive technology reads the current choice beside the control's name.
-    setAccessibleDescription(nameOf(m_selection.get()));
+    setAccessibleDescription(nameOf(selected));
     update();
 }
 

@@ -4,6 +4,8 @@
 #include "Toolkit/Binding.h"
 #include "Views/Controls/MenuButton.h"
 
+#include <optional>
+
 namespace tolvo {
 
 // A field showing the chosen mouse button that opens a menu of the three buttons (left, right,
@@ -17,7 +19,7 @@ public:
     // The symbol shown for each button.
     static QString icon(MouseButton button);
 
-    // Redraws from the binding.
+    // Shows the value of the binding; repaints only when it changed.
     void refresh();
 
     QSize sizeHint() const override;
@@ -29,6 +31,8 @@ protected:
 
 private:
     Binding<MouseButton> m_selection;
+    // The choice last shown; none before the first refresh.
+    std::optional<MouseButton> m_shown;
 };
 
 } // namespace tolvo

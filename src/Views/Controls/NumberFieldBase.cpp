@@ -2,6 +2,7 @@
 
 #include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Animation.h"
+#include "Toolkit/OpacityTransition.h"
 #include "Views/Controls/ControlPainting.h"
 #include "Views/Controls/NumberFieldUpdateButton.h"
 #include "Views/Controls/NumberFieldUpdatedMark.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cmath>
 
 namespace tolvo {
 
@@ -28,6 +30,11 @@ namespace {
 constexpr std::chrono::nanoseconds updatedMarkDuration{1'400'000'000};
 constexpr double changeSeconds = 0.18;
 constexpr qreal disabledOpacity = 0.55;
+constexpr int horizontalPadding = 12;
+constexpr int verticalPadding = 9;
+constexpr int rowSpacing = 8;
+// A line edit keeps 2 pixels on either side of its text, and one for the cursor after it.
+constexpr int lineEditTextMargins = 2 * 2 + 1;
 
 } // namespace
 
@@ -38,8 +45,8 @@ NumberFieldBase::NumberFieldBase(MainActor& mainActor, const std::optional<QStri
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 9, 12, 9);
-    row->setSpacing(8);
+    row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+    row->setSpacing(rowSpacing);
 
     m_edit = new QLineEdit(this);
     m_edit->setFrame(false);
@@ -61,11 +68,13 @@ NumberFieldBase::NumberFieldBase(MainActor& mainActor, const std::optional<QStri
 
     m_updateButton = new NumberFieldUpdateButton(this);
     m_updateButton->hide();
+    m_updateButton->installEventFilter(this);
     row->addWidget(m_updateButton);
     connect(m_updateButton, &QAbstractButton::clicked, this, &NumberFieldBase::commitWithFlash);
 
     m_updatedMark = new NumberFieldUpdatedMark(this);
     m_updatedMark->hide();
+    m_updatedMark->installEventFilter(this);
     row->addWidget(m_updatedMark);
 
     if (hasStep) {
@@ -123,8 +132,12 @@ bool NumberFieldBase::showsUpdatedMark() const {
 }
 
 void NumberFieldBase::setText(const QString& text) {
-    if (m_edit->text() != text)
+    if (m_edit->text() != text) {
         m_edit->setText(text);
+        // A number too long for the field shows from its first digit, not its last.
+        if (!m_isFocused)
+            m_edit->home(false);
+    }
     updateAccessories();
 }
 
@@ -176,7 +189,52 @@ void NumberFieldBase::updateAccessories() {
     const bool showMark = showsUpdatedMark();
     m_updateButton->setShown(showUpdate);
     m_updatedMark->setShown(showMark);
-    update();
+    // One takes the other's place at once, so the two never share the room of one.
+    if (showUpdate && !m_updatedMark->isHidden())
+        OpacityTransition::setVisible(m_updatedMark, false);
+    if (showMark && !m_updateButton->isHidden())
+        OpacityTransition::setVisible(m_updateButton, false);
+    fitAccessories();
+}
+
+// The number is always shown whole: beside it the "Update" button or the "Updated" mark takes
+// its full form if there is room, its compact form otherwise, and in the narrowest fields the
+// chevrons make way for it while it shows.
+void NumberFieldBase::fitAccessories() {
+    QWidget* accessory = nullptr;
+    QSize full;
+    QSize compact;
+    if (!m_updateButton->isHidden()) {
+        accessory = m_updateButton;
+        full = NumberFieldUpdateButton::fullSize();
+        compact = NumberFieldUpdateButton::compactSize();
+    } else if (!m_updatedMark->isHidden()) {
+        accessory = m_updatedMark;
+        full = NumberFieldUpdatedMark::fullSize();
+        compact = NumberFieldUpdatedMark::compactSize();
+    }
+    bool compactForm = false;
+    bool chevronsShown = true;
+    if (accessory) {
+        const QFontMetricsF metrics(m_edit->font());
+        const int number =
+            static_cast<int>(std::lround(metrics.horizontalAdvance(m_edit->text()))) +
+            lineEditTextMargins;
+        int room = width() - 2 * horizontalPadding - number - rowSpacing;
+        if (m_suffix)
+            room -= m_suffix->sizeHint().width() + rowSpacing;
+        const int chevrons = m_up ? m_up->width() + rowSpacing : 0;
+        if (full.width() + chevrons > room) {
+            compactForm = true;
+            chevronsShown = compact.width() + chevrons <= room;
+        }
+    }
+    m_updateButton->setCompact(compactForm);
+    m_updatedMark->setCompact(compactForm);
+    if (m_up) {
+        m_up->setVisible(chevronsShown);
+        m_down->setVisible(chevronsShown);
+    }
 }
 
 void NumberFieldBase::applyEnabledLook() {
@@ -236,7 +294,16 @@ void NumberFieldBase::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void NumberFieldBase::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitAccessories();
+}
+
 bool NumberFieldBase::eventFilter(QObject* watched, QEvent* event) {
+    // An accessory that has faded out gives its room back.
+    if ((watched == m_updateButton || watched == m_updatedMark) &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Show))
+        fitAccessories();
     if (watched == m_edit) {
         if (event->type() == QEvent::FocusIn) {
             m_isFocused = true;

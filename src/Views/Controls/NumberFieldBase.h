@@ -43,6 +43,7 @@ public:
     StepperButton* upButton() const { return m_up; }
     StepperButton* downButton() const { return m_down; }
     NumberFieldUpdateButton* updateButton() const { return m_updateButton; }
+    NumberFieldUpdatedMark* updatedMark() const { return m_updatedMark; }
 
     QSize sizeHint() const override;
 
@@ -65,6 +66,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,6 +74,7 @@ private:
     void step(int direction);
     void setText(const QString& text);
     void updateAccessories();
+    void fitAccessories();
     void applyEnabledLook();
 
     MainActor& m_actor;

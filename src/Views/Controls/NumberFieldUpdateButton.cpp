@@ -15,6 +15,10 @@ namespace tolvo {
 namespace {
 
 constexpr double fadeSeconds = 0.18;
+constexpr qreal labelSize = 11;
+// The compact button: as tall as the full one, just wide enough for its tick.
+constexpr int compactWidth = 16;
+constexpr qreal tickSize = 10;
 
 QString label() {
     return NumberFieldUpdateButton::tr("Update");
@@ -41,10 +45,27 @@ void NumberFieldUpdateButton::setShown(bool shown) {
         OpacityTransition::hide(this, Animation::easeInOut(fadeSeconds));
 }
 
-QSize NumberFieldUpdateButton::sizeHint() const {
-    const QFontMetricsF metrics(tolvo::font(11, FontWeight::semibold));
+void NumberFieldUpdateButton::setCompact(bool compact) {
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    setToolTip(compact ? label() : QString());
+    updateGeometry();
+    update();
+}
+
+QSize NumberFieldUpdateButton::fullSize() {
+    const QFontMetricsF metrics(tolvo::font(labelSize, FontWeight::semibold));
     return {static_cast<int>(std::ceil(metrics.horizontalAdvance(label()))) + 20,
             static_cast<int>(std::ceil(metrics.height())) + 8};
+}
+
+QSize NumberFieldUpdateButton::compactSize() {
+    return {compactWidth, fullSize().height()};
+}
+
+QSize NumberFieldUpdateButton::sizeHint() const {
+    return m_compact ? compactSize() : fullSize();
 }
 
 void NumberFieldUpdateButton::paintEvent(QPaintEvent*) {
@@ -54,8 +75,14 @@ void NumberFieldUpdateButton::paintEvent(QPaintEvent*) {
     if (hasFocus())
         paintFieldChrome(painter, QRectF(rect()), 6, Qt::NoBrush,
                          Color::opacity(Color::white(), 0.6), 1);
+    if (m_compact) {
+        const qreal side = SymbolImage::boxSize(tickSize);
+        const QRectF tick((width() - side) / 2, (height() - side) / 2, side, side);
+        SymbolImage::paint(painter, u"checkmark", tick, tickSize, FontWeight::bold, Color::white());
+        return;
+    }
     painter.setPen(Qt::white);
-    painter.setFont(tolvo::font(11, FontWeight::semibold));
+    painter.setFont(tolvo::font(labelSize, FontWeight::semibold));
     painter.drawText(rect(), Qt::AlignCenter, label());
 }
 

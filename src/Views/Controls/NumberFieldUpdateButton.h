@@ -5,7 +5,8 @@
 namespace tolvo {
 
 // The small "Update" button of the numeric field, shown while the typed text differs from the
-// stored value; it fades in and out.
+// stored value; it fades in and out. In a field too narrow for its word beside the whole number
+// it is compact: a tick on the same blue, with the word as its tooltip.
 class NumberFieldUpdateButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -16,6 +17,12 @@ public:
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
 
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+    // The size with the word and the compact size, whichever is shown.
+    static QSize fullSize();
+    static QSize compactSize();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -25,6 +32,7 @@ protected:
 
 private:
     bool m_shown = false;
+    bool m_compact = false;
 };
 
 } // namespace tolvo

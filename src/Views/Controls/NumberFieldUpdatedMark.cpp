@@ -40,11 +40,29 @@ void NumberFieldUpdatedMark::setShown(bool shown) {
         OpacityTransition::hide(this, Animation::easeInOut(fadeSeconds));
 }
 
-QSize NumberFieldUpdatedMark::sizeHint() const {
+void NumberFieldUpdatedMark::setCompact(bool compact) {
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    setToolTip(compact ? label() : QString());
+    updateGeometry();
+    update();
+}
+
+QSize NumberFieldUpdatedMark::fullSize() {
     const QFontMetricsF metrics(tolvo::font(markSize, FontWeight::semibold));
     const QSizeF symbol = symbolSize(symbolName, markSize, FontWeight::semibold);
     return {static_cast<int>(std::ceil(symbol.width() + gap + metrics.horizontalAdvance(label()))),
             static_cast<int>(std::ceil(std::max(symbol.height(), metrics.height())))};
+}
+
+QSize NumberFieldUpdatedMark::compactSize() {
+    const QSizeF symbol = symbolSize(symbolName, markSize, FontWeight::semibold);
+    return {static_cast<int>(std::ceil(symbol.width())), fullSize().height()};
+}
+
+QSize NumberFieldUpdatedMark::sizeHint() const {
+    return m_compact ? compactSize() : fullSize();
 }
 
 void NumberFieldUpdatedMark::paintEvent(QPaintEvent*) {
@@ -54,6 +72,8 @@ void NumberFieldUpdatedMark::paintEvent(QPaintEvent*) {
     const QRectF symbolBox(0, (height() - symbol.height()) / 2, symbol.width(), symbol.height());
     SymbolImage::paint(painter, symbolName, symbolBox, markSize, FontWeight::semibold,
                        Color::statusRunning());
+    if (m_compact)
+        return;
     painter.setPen(Color::statusRunning());
     painter.setFont(tolvo::font(markSize, FontWeight::semibold));
     painter.drawText(QRectF(symbol.width() + gap, 0, width() - symbol.width() - gap, height()),

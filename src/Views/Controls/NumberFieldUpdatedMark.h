@@ -4,7 +4,9 @@
 
 namespace tolvo {
 
-// The green "Updated" confirmation after a commit that changed the shown value.
+// The green "Updated" confirmation after a commit that changed the shown value. In a field too
+// narrow for its word beside the whole number it is compact: the tick alone, with the word as
+// its tooltip.
 class NumberFieldUpdatedMark final : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +17,12 @@ public:
     void setShown(bool shown);
     bool isShown() const { return m_shown; }
 
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+    // The size with the word and the compact size, whichever is shown.
+    static QSize fullSize();
+    static QSize compactSize();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -23,6 +31,7 @@ protected:
 
 private:
     bool m_shown = false;
+    bool m_compact = false;
 };
 
 } // namespace tolvo

@@ -46,6 +46,8 @@ RadioButton::RadioButton(bool isSelected, QString label, std::function<void()> a
 }
 
 void RadioButton::setSelected(bool selected) {
+    if (selected == m_isSelected)
+        return;
     m_isSelected = selected;
     setChecked(selected);
     update();

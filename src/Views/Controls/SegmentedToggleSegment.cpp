@@ -38,8 +38,9 @@ SegmentedToggleSegment::SegmentedToggleSegment(QString label, std::function<qrea
 }
 
 void SegmentedToggleSegment::setSelected(bool selected) {
+    // The look follows the toggle's animated amount, which repaints the segments as it moves;
+    // the checked state, for assistive technology, repaints only when it changes.
     setChecked(selected);
-    update();
 }
 
 void SegmentedToggleSegment::nextCheckState() {

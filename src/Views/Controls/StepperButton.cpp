@@ -18,6 +18,8 @@ StepperButton::StepperButton(QString systemName, QWidget* parent)
 }
 
 void StepperButton::setContentOpacity(qreal opacity) {
+    if (opacity == m_contentOpacity)
+        return;
     m_contentOpacity = opacity;
     update();
 }

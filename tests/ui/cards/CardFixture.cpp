@@ -1,5 +1,7 @@
 #include "CardFixture.h"
 
+#include "Toolkit/ObservingWidget.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -31,7 +33,11 @@ void CardFixture::placeWidget(QWidget* card) {
 }
 
 void CardFixture::settle() {
+    // The cards refresh at most once per display frame, so a second change soon after a first
+    // one shows a frame later.
     QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([] { return !ObservingWidget::anyRefreshPending(); }))
+        qWarning("the cards did not catch up with the store");
     QCoreApplication::processEvents();
 }
 

@@ -31,7 +31,7 @@ public:
 
     // The texts of every label inside `widget`, in creation order.
     static QStringList texts(const QWidget* widget);
-    // Lets the cards' coalesced redraws run.
+    // Lets the cards' pending refreshes run.
     static void settle();
     // From now on, note every configuration published (the current one is not noted).
     void recordPublications();

@@ -1,8 +1,10 @@
 #include "Views/Cards/StopConditionsCard.h"
 
 #include "CardFixture.h"
+#include "PaintSpy.h"
 #include "Toolkit/Font.h"
 #include "Toolkit/LinearProgressBar.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Controls/NumberField.h"
 #include "Views/Controls/RadioButton.h"
 #include "Views/Controls/SegmentedToggle.h"
@@ -94,6 +96,7 @@ private Q_SLOTS:
     void progressHidesWhenTheRunEnds_data();
     void progressHidesWhenTheRunEnds();
     void nothingIsDisabledWhileRunning();
+    void clicksRepaintOnlyTheProgressRows();
 };
 
 void StopConditionsCardTest::texts() {
@@ -368,6 +371,45 @@ void StopConditionsCardTest::nothingIsDisabledWhileRunning() {
         QVERIFY(control->isEnabled());
     clickRadio(true)(*card);
     QCOMPARE(f.config().stopMode, manual);
+}
+
+// A fast run changes the click count on every turn: of the whole card only the progress bar and
+// its text repaint, and nothing asks the window to lay itself out again.
+void StopConditionsCardTest::clicksRepaintOnlyTheProgressRows() {
+    TolvoConfig config = stopConfig(after, 1000);
+    config.clickIntervalSeconds = 0.01;
+    CardFixture f(config);
+    auto* card = f.place(new StopConditionsCard(f.store, f.actor));
+    f.store->start();
+    f.actor.runUntilIdle();
+    f.settle();
+    QVERIFY(card->progressLabel()->isVisible());
+    const std::int64_t before = f.runtime().clicksCompleted;
+
+    PaintSpy spy;
+    for (int click = 0; click < 100; ++click) {
+        f.advanceSeconds(0.01);
+        QCoreApplication::processEvents();
+    }
+    f.settle();
+    QCOMPARE(f.runtime().clicksCompleted, before + 100);
+    QCOMPARE(card->progressLabel()->text(),
+             QStringLiteral("%1 / 1000 clicks completed").arg(before + 100));
+
+    const auto area = [card](const QWidget* widget) {
+        return QRect(widget->mapTo(card, QPoint(0, 0)), widget->size());
+    };
+    const QRegion progress = QRegion(area(card->progressBar())) + area(card->progressLabel());
+    const QRegion painted = spy.paintedIn(card);
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.subtracted(progress).isEmpty(),
+             qPrintable(QStringLiteral("painted outside the progress rows: %1 of %2 px high")
+                            .arg(painted.subtracted(progress).boundingRect().height())
+                            .arg(painted.boundingRect().height())));
+    QCOMPARE(spy.paints(card->modeToggle()->leftSegment()), 0);
+    QCOMPARE(spy.paints(card->afterClicksRadio()), 0);
+    QCOMPARE(spy.paints(card->countField()), 0);
+    QCOMPARE(spy.layoutRequests(), 0);
 }
 
 } // namespace tolvo

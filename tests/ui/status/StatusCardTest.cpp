@@ -1,11 +1,13 @@
 #include "Views/Cards/StatusCard.h"
 
+#include "../cards/PaintSpy.h"
 #include "Pixels.h"
 #include "Services/PermissionChecker.h"
 #include "StoreHarness.h"
 #include "Theme/CardBackground.h"
 #include "Theme/Color.h"
 #include "Toolkit/Font.h"
+#include "Views/Cards/LiveText.h"
 #include "Views/Cards/PermissionButton.h"
 #include "Views/Cards/StatusDot.h"
 #include "Views/Cards/StatusHeadline.h"
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void aFastRunRefreshesOncePerTurn();
     void aFastRunRedrawsAtFrameRate();
     void onlyTheHeadlineAnimatesAStatusChange();
+    void clicksRepaintOnlyTheStatusLine();
 
 private:
     void makeCard();
@@ -377,7 +380,7 @@ void StatusCardTest::longStatusLineWrapsAndGrowsTheCard() {
     m_harness->trust.trusted = false;
     m_harness->store->start();
     settle();
-    QLabel* line = m_card->statusLine();
+    LiveText* line = m_card->statusLine();
     QVERIFY(line->height() >= 2 * shortLine);
     QCOMPARE(line->height(), line->heightForWidth(line->width()));
     QVERIFY(geometryIn(line, m_card.get()).right() < cardWidth - 22 + 1);
@@ -443,6 +446,41 @@ void StatusCardTest::onlyTheHeadlineAnimatesAStatusChange() {
     // The dot takes its new colour at once.
     QCOMPARE(m_card->dot()->color(), Color::statusRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!m_card->headline()->isAnimating(), 1000);
+}
+
+// While clicking, the status line's new count repaints the line and nothing else of the card
+// (the mascot moves on its own), and a count that keeps the line's height lays nothing out.
+void StatusCardTest::clicksRepaintOnlyTheStatusLine() {
+    makeCard();
+    m_harness->setConfig(StoreHarness::runConfig(0.01, 1000));
+    m_harness->store->start();
+    m_harness->actor.advance(10ms);
+    settle();
+    // The headline's fade and the mascot's take-off are over; the clicks alone change the card.
+    QTRY_VERIFY(!m_card->headline()->isAnimating());
+    QTRY_COMPARE_WITH_TIMEOUT(m_card->mascot()->flight(), 1.0, 2000);
+    const QString first = m_card->statusLine()->text();
+
+    PaintSpy spy;
+    for (int click = 0; click < 100; ++click) {
+        m_harness->actor.advance(10ms);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!m_card->isRefreshPending());
+    QCoreApplication::processEvents();
+    QVERIFY(m_card->statusLine()->text() != first);
+    QCOMPARE(m_card->statusLine()->text(), QString::fromStdString(m_harness->runtime().message()));
+
+    const QRegion allowed = QRegion(geometryIn(m_card->statusLine(), m_card.get())) +
+                            geometryIn(m_card->mascot(), m_card.get());
+    const QRegion painted = spy.paintedIn(m_card.get());
+    QVERIFY(!painted.subtracted(QRegion(geometryIn(m_card->mascot(), m_card.get()))).isEmpty());
+    QVERIFY2(painted.subtracted(allowed).isEmpty(),
+             qPrintable(QStringLiteral("painted outside the status line: %1 px high")
+                            .arg(painted.subtracted(allowed).boundingRect().height())));
+    QCOMPARE(spy.paints(m_card->headline()), 0);
+    QCOMPARE(spy.paints(m_card->dot()), 0);
+    QCOMPARE(spy.layoutRequests(), 0);
 }
 
 } // namespace tolvo

@@ -24,6 +24,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tolvo::snapshots {
 
@@ -187,10 +188,80 @@ std::unique_ptr<QWidget> leftColumnPage() {
     return board;
 }
 
+// Every numeric field at the width its card gives it, with the longest numbers its limits allow:
+// the largest value, the longest number typed and pending, and a number beyond the limit just
+// committed (the "Updated" mark stays: the store's time does not move).
+std::unique_ptr<QWidget> numberFieldLimitsPage() {
+    auto board = std::make_unique<SnapshotBoard>(3);
+    TolvoConfig largest;
+    largest.clickIntervalSeconds = TolvoConfig::intervalMax;
+    largest.maxClicks = TolvoConfig::clicksMax;
+    largest.startDelaySeconds = TolvoConfig::delayMax;
+    largest.requireStationaryMouse = true;
+    largest.stationarySeconds = TolvoConfig::stationaryMax;
+    TolvoConfig small;
+    small.clickIntervalSeconds = 1;
+    small.maxClicks = 1;
+    small.startDelaySeconds = 1;
+    small.requireStationaryMouse = true;
+    small.stationarySeconds = 1;
+
+    struct Edit {
+        NumberFieldBase* field;
+        QString text;
+        bool commit;
+    };
+    std::vector<Edit> edits;
+    const auto addStates = [&](const QString& name, const auto& makeCard, const auto& fieldOf,
+                               const QString& longest) {
+        board->add(name + QStringLiteral(": the largest value"), makeCard(largest));
+        auto* pending = makeCard(small);
+        board->add(name + QStringLiteral(": ") + longest + QStringLiteral(" pending"), pending);
+        edits.push_back({fieldOf(pending), longest, false});
+        auto* committed = makeCard(small);
+        board->add(name + QStringLiteral(": 20000000 just committed"), committed);
+        edits.push_back({fieldOf(committed), QStringLiteral("20000000"), true});
+    };
+    const auto clickConfig = [](const TolvoConfig& config) {
+        StoreHarness& harness = storeWith(config);
+        return sized(new ClickConfigCard(harness.store, harness.actor));
+    };
+    const auto stopConditions = [](const TolvoConfig& config) {
+        StoreHarness& harness = storeWith(config);
+        return sized(new StopConditionsCard(harness.store, harness.actor));
+    };
+    const auto startOptions = [](const TolvoConfig& config) {
+        StoreHarness& harness = storeWith(config);
+        return sized(new StartOptionsCard(harness.store, harness.actor));
+    };
+    addStates(
+        QStringLiteral("interval"), clickConfig,
+        [](ClickConfigCard* card) { return card->intervalField(); }, QStringLiteral("3599.99"));
+    addStates(
+        QStringLiteral("count"), stopConditions,
+        [](StopConditionsCard* card) { return card->countField(); }, QStringLiteral("10000000"));
+    addStates(
+        QStringLiteral("start delay"), startOptions,
+        [](StartOptionsCard* card) { return card->delayField(); }, QStringLiteral("3600"));
+    addStates(
+        QStringLiteral("stillness"), startOptions,
+        [](StartOptionsCard* card) { return card->stationaryField(); }, QStringLiteral("3599.9"));
+    showPage(board.get());
+    // Typed without the keyboard focus, so that no field commits as the next one is edited.
+    for (const Edit& edit : edits) {
+        edit.field->lineEdit()->setText(edit.text);
+        if (edit.commit)
+            edit.field->commitWithFlash();
+    }
+    settle();
+    return board;
+}
+
 const SnapshotPage clickConfig("cards/click-config", clickConfigPage);
 const SnapshotPage stopConditions("cards/stop-conditions", stopConditionsPage);
 const SnapshotPage startOptions("cards/start-options", startOptionsPage);
 const SnapshotPage leftColumn("cards/left-column", leftColumnPage);
+const SnapshotPage numberFieldLimits("cards/number-fields-at-limits", numberFieldLimitsPage);
 const SnapshotPage additionalOptions("cards/additional-options", additionalOptionsPage);
 
 } // namespace
