@@ -5,6 +5,23 @@
 #include <QWidget>
 
 namespace tolvo {
+namespace {
+
+// The first widget of `content` in focus order that takes typed text and Tab.
+QWidget* firstTextInput(QWidget& content) {
+    QWidget* widget = &content;
+    do {
+        const bool takesText = widget->testAttribute(Qt::WA_InputMethodEnabled) &&
+                               (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                               widget->isVisibleTo(&content);
+        if (takesText && (widget == &content || content.isAncestorOf(widget)))
+            return widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != &content);
+    return nullptr;
+}
+
+} // namespace
 
 Sheet::Sheet(QWidget* host, Binding<bool> isPresented, ContentFactory makeContent)
     : QObject(host)
@@ -38,6 +55,14 @@ void Sheet::open() {
     // Escape and the close button both end in finished(); closing from the flag disconnects
     // first, so only the user's own dismissal writes the flag.
     connect(dialog, &QDialog::finished, this, &Sheet::dismissedByUser);
+    // The keyboard starts in a text field, if the content has one; otherwise on the sheet
+    // itself, where no key but Escape does anything. The sheet may open on its own while the
+    // user is typing in the window, and a stray Space or Return must not press a button that
+    // Qt would have focused first.
+    if (QWidget* field = firstTextInput(*m_content))
+        field->setFocus(Qt::OtherFocusReason);
+    else
+        dialog->setFocus(Qt::OtherFocusReason);
     dialog->open();
 }
 

@@ -14,7 +14,9 @@ namespace tolvo {
 // A modal child window shown while a bound flag is true. Its content is made anew at every
 // presentation, so nothing a presentation changed in it survives to the next one. Closing it by
 // any means of its own (Escape, the window's close button) writes false to the flag; a button
-// in the content closes it by clearing the flag itself.
+// in the content closes it by clearing the flag itself. The keyboard starts in the content's
+// first text field or, with none, on the sheet itself: a key pressed as the sheet opens reaches
+// none of its buttons.
 class Sheet final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Sheet)

@@ -1,9 +1,13 @@
 #include "Toolkit/Sheet.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +25,9 @@ private Q_SLOTS:
     void userDismissalWritesFalseOnce();
     void clearingTheFlagClosesWithoutWritingIt();
     void everyPresentationGetsNewContent();
+    void keysReachNoButtonUntilTabbedTo_data();
+    void keysReachNoButtonUntilTabbedTo();
+    void theKeyboardStartsInTheFirstTextField();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -124,6 +131,68 @@ void SheetTest::everyPresentationGetsNewContent() {
     auto* second = qobject_cast<QLabel*>(m_sheet->content());
     QCOMPARE(second->text(), QStringLiteral("content 2"));
     QCOMPARE(m_made, 2);
+}
+
+void SheetTest::keysReachNoButtonUntilTabbedTo_data() {
+    QTest::addColumn<Qt::FocusPolicy>("policy");
+    QTest::newRow("buttons Tab reaches") << Qt::TabFocus;
+    QTest::newRow("buttons a click focuses too") << Qt::StrongFocus;
+}
+
+// Buttons that Space presses once focused; none is a default button, which Return would press
+// wherever the focus is.
+void SheetTest::keysReachNoButtonUntilTabbedTo() {
+    QFETCH(Qt::FocusPolicy, policy);
+    int clicks = 0;
+    QPointer<QPushButton> first;
+    Sheet sheet(m_host.get(), Binding<bool>([] { return true; }, [](bool) {}), [&] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        first = new QPushButton(QStringLiteral("first"));
+        auto* second = new QPushButton(QStringLiteral("second"));
+        for (QPushButton* button : {first.data(), second}) {
+            button->setAutoDefault(false);
+            button->setFocusPolicy(policy);
+            connect(button, &QPushButton::clicked, [&clicks] { clicks += 1; });
+            layout->addWidget(button);
+        }
+        return content;
+    });
+    sheet.update();
+    QWindow* window = sheet.dialog()->windowHandle();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        QTest::keyClick(window, key);
+    QCOMPARE(clicks, 0);
+    QVERIFY(sheet.isOpen());
+    QCOMPARE(QApplication::focusWidget(), sheet.dialog());
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first.data());
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(clicks, 1);
+}
+
+void SheetTest::theKeyboardStartsInTheFirstTextField() {
+    QPointer<QLineEdit> field;
+    Sheet sheet(m_host.get(), Binding<bool>([] { return true; }, [](bool) {}), [&] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new QPushButton(QStringLiteral("before")));
+        auto* hidden = new QLineEdit;
+        hidden->hide();
+        layout->addWidget(hidden);
+        field = new QLineEdit;
+        layout->addWidget(field);
+        return content;
+    });
+    sheet.update();
+    QVERIFY(QTest::qWaitForWindowActive(sheet.dialog()->windowHandle()));
+
+    QCOMPARE(QApplication::focusWidget(), field.data());
+    QTest::keyClick(sheet.dialog()->windowHandle(), 'a');
+    QCOMPARE(field->text(), QStringLiteral("a"));
 }
 
 } // namespace tolvo
