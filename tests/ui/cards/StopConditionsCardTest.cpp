@@ -75,6 +75,15 @@ const QString afterHint = QStringLiteral("Total number of clicks before automati
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::TolvoConfig)
+Q_DECLARE_METATYPE(tolvo::Edit)
+Q_DECLARE_METATYPE(tolvo::Writes)
+
+namespace tolvo {
+
 class StopConditionsCardTest : public QObject {
     Q_OBJECT
 
@@ -371,10 +380,6 @@ void StopConditionsCardTest::nothingIsDisabledWhileRunning() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::TolvoConfig)
-Q_DECLARE_METATYPE(tolvo::Edit)
-Q_DECLARE_METATYPE(tolvo::Writes)
 
 QTEST_MAIN(tolvo::StopConditionsCardTest)
 #include "StopConditionsCardTest.moc"
