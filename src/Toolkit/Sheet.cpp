@@ -1,8 +1,10 @@
 #include "Toolkit/Sheet.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace tolvo {
 namespace {
@@ -35,10 +37,38 @@ Sheet::~Sheet() {
 
 void Sheet::update() {
     const bool presented = m_isPresented.get();
-    if (presented && !m_dialog)
-        open();
-    else if (!presented && m_dialog)
+    if (presented && !m_dialog) {
+        if (hostIsOnScreen())
+            open();
+        else
+            waitForHost();
+    } else if (!presented && m_dialog) {
         close();
+    }
+}
+
+// The sheet is centred over its window as it opens, and until the window is on screen the
+// window manager may not have placed it yet: a sheet due at launch would open over the spot
+// the window was created at.
+bool Sheet::hostIsOnScreen() const {
+    const QWindow* window = m_host->window()->windowHandle();
+    return window && window->isExposed();
+}
+
+void Sheet::waitForHost() {
+    QWidget* window = m_host->window();
+    // A window not shown yet has no handle to watch; making one shows nothing.
+    window->winId();
+    window->windowHandle()->installEventFilter(this);
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && hostIsOnScreen()) {
+        watched->removeEventFilter(this);
+        // After the exposure is handled, and only if the flag still asks for the sheet.
+        QMetaObject::invokeMethod(this, &Sheet::update, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Sheet::open() {

@@ -31,11 +31,18 @@ public:
     // have changed; calling it again without a change does nothing.
     void update();
 
+    // Open: its dialog exists. A sheet asked for before its window is on screen opens once
+    // the window is.
     bool isOpen() const { return m_dialog != nullptr; }
     QDialog* dialog() const { return m_dialog; }
     QWidget* content() const { return m_content; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool hostIsOnScreen() const;
+    void waitForHost();
     void open();
     void close();
     void dismissedByUser();

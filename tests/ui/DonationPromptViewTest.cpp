@@ -218,9 +218,10 @@ void DonationPromptViewTest::strayKeysOnAFreshSheetStoreNothing() {
     m_view.reset();
     QWidget host;
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     const std::unique_ptr<Sheet> sheet = presentSheet(host);
     QWindow* window = sheet->dialog()->windowHandle();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), sheet->dialog());
     const auto writes = m_defaults->writeCount();
 
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
@@ -258,9 +259,10 @@ void DonationPromptViewTest::aTabbedToButtonWearsTheFocusRing() {
     m_view.reset();
     QWidget host;
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     const std::unique_ptr<Sheet> sheet = presentSheet(host);
     QWindow* window = sheet->dialog()->windowHandle();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), sheet->dialog());
     auto* target = sheet->content()->findChild<DonationPromptButton*>(buttonName);
     const QImage plain = target->grab().toImage();
 
@@ -334,6 +336,7 @@ void DonationPromptViewTest::sheetFollowsTheFlagAndItsDismissalLeavesTheSchedule
     QWidget host;
     host.resize(920, 760);
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     DonationManager& manager = *m_manager;
     Sheet sheet(&host,
                 Binding<bool>([&manager] { return manager.isPromptVisible.get(); },
@@ -373,6 +376,7 @@ void DonationPromptViewTest::answersCloseTheSheetThroughTheFlag() {
     m_view.reset();
     QWidget host;
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     DonationManager& manager = *m_manager;
     Sheet sheet(&host,
                 Binding<bool>([&manager] { return manager.isPromptVisible.get(); },

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void keysReachNoButtonUntilTabbedTo_data();
     void keysReachNoButtonUntilTabbedTo();
     void theKeyboardStartsInTheFirstTextField();
+    void opensOnlyOnceItsWindowIsOnScreen();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -44,6 +45,7 @@ void SheetTest::init() {
     m_host = std::make_unique<QWidget>();
     m_host->resize(400, 300);
     m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     m_sheet = new Sheet(m_host.get(),
                         Binding<bool>([this] { return m_flag; },
                                       [this](bool value) {
@@ -160,7 +162,7 @@ void SheetTest::keysReachNoButtonUntilTabbedTo() {
     });
     sheet.update();
     QWindow* window = sheet.dialog()->windowHandle();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::activeWindow(), sheet.dialog());
 
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
         QTest::keyClick(window, key);
@@ -188,11 +190,47 @@ void SheetTest::theKeyboardStartsInTheFirstTextField() {
         return content;
     });
     sheet.update();
-    QVERIFY(QTest::qWaitForWindowActive(sheet.dialog()->windowHandle()));
+    QTRY_COMPARE(QApplication::activeWindow(), sheet.dialog());
 
     QCOMPARE(QApplication::focusWidget(), field.data());
     QTest::keyClick(sheet.dialog()->windowHandle(), 'a');
     QCOMPARE(field->text(), QStringLiteral("a"));
+}
+
+// Until the window manager has put the window on screen, where the sheet is to be centred is
+// not known yet.
+void SheetTest::opensOnlyOnceItsWindowIsOnScreen() {
+    QWidget host;
+    host.setGeometry(300, 200, 400, 300);
+    bool hostOnScreen = false;
+    bool flag = true;
+    Sheet sheet(
+        &host, Binding<bool>([&flag] { return flag; }, [&flag](bool value) { flag = value; }), [&] {
+            hostOnScreen = host.windowHandle() && host.windowHandle()->isExposed();
+            return new QLabel(QStringLiteral("content"));
+        });
+
+    sheet.update();
+    QVERIFY(!sheet.isOpen());
+    host.show();
+    sheet.update();
+    QTRY_VERIFY(sheet.isOpen());
+    QVERIFY(hostOnScreen);
+
+    // Asked for and withdrawn before the window came up: nothing opens.
+    QWidget other;
+    bool made = false;
+    Sheet late(&other, Binding<bool>([&flag] { return flag; }, [](bool) {}), [&made] {
+        made = true;
+        return new QLabel;
+    });
+    late.update();
+    flag = false;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QVERIFY(!made);
+    QVERIFY(!late.isOpen());
 }
 
 } // namespace tolvo
