@@ -5,6 +5,13 @@ target_compile_options(tolvo_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wshadow -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wformat=2
     -Wimplicit-fallthrough)
+# GCC 12's -Wrestrict misreads libstdc++'s own string concatenation once it is inlined at -O2
+# and above (a known false positive): in an optimised build it stays a warning. The Debug
+# build, where CI runs the tests, keeps every warning an error.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(tolvo_warnings INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=restrict>)
+endif()
 
 # The core has no Qt, so it can afford the stricter conversion checks that Qt's int-sized
 # containers would drown in noise.

@@ -91,9 +91,9 @@ void DonationManager::markDonated() {
     isPromptVisible.set(false);
 }
 
-void DonationManager::openDonationLink() {
-    // Whether a browser took the address changes nothing in the schedule.
-    static_cast<void>(m_workspace.openUrl(stripeURL()));
+bool DonationManager::openDonationLink() {
+    // Whether a browser took the address changes nothing in the schedule; the prompt asks.
+    return m_workspace.openUrl(stripeURL());
 }
 
 bool DonationManager::hasDonated() const {

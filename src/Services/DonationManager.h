@@ -37,8 +37,8 @@ public:
     void acknowledgeAlreadyDonated();
     // Ends the reminders for good, also in every later run.
     void markDonated();
-    // Opens the payment page; the schedule stays as it is.
-    void openDonationLink();
+    // Opens the payment page; the schedule stays as it is. Answers whether a browser took it.
+    bool openDonationLink();
     bool hasDonated() const;
 
     // Sent before each change of a published value.

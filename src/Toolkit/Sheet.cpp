@@ -1,10 +1,29 @@
 #include "Toolkit/Sheet.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace tolvo {
+namespace {
+
+// The first widget of `content` in focus order that takes typed text and Tab.
+QWidget* firstTextInput(QWidget& content) {
+    QWidget* widget = &content;
+    do {
+        const bool takesText = widget->testAttribute(Qt::WA_InputMethodEnabled) &&
+                               (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                               widget->isVisibleTo(&content);
+        if (takesText && (widget == &content || content.isAncestorOf(widget)))
+            return widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != &content);
+    return nullptr;
+}
+
+} // namespace
 
 Sheet::Sheet(QWidget* host, Binding<bool> isPresented, ContentFactory makeContent)
     : QObject(host)
@@ -18,10 +37,38 @@ Sheet::~Sheet() {
 
 void Sheet::update() {
     const bool presented = m_isPresented.get();
-    if (presented && !m_dialog)
-        open();
-    else if (!presented && m_dialog)
+    if (presented && !m_dialog) {
+        if (hostIsOnScreen())
+            open();
+        else
+            waitForHost();
+    } else if (!presented && m_dialog) {
         close();
+    }
+}
+
+// The sheet is centred over its window as it opens, and until the window is on screen the
+// window manager may not have placed it yet: a sheet due at launch would open over the spot
+// the window was created at.
+bool Sheet::hostIsOnScreen() const {
+    const QWindow* window = m_host->window()->windowHandle();
+    return window && window->isExposed();
+}
+
+void Sheet::waitForHost() {
+    QWidget* window = m_host->window();
+    // A window not shown yet has no handle to watch; making one shows nothing.
+    window->winId();
+    window->windowHandle()->installEventFilter(this);
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && hostIsOnScreen()) {
+        watched->removeEventFilter(this);
+        // After the exposure is handled, and only if the flag still asks for the sheet.
+        QMetaObject::invokeMethod(this, &Sheet::update, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Sheet::open() {
@@ -38,6 +85,14 @@ void Sheet::open() {
     // Escape and the close button both end in finished(); closing from the flag disconnects
     // first, so only the user's own dismissal writes the flag.
     connect(dialog, &QDialog::finished, this, &Sheet::dismissedByUser);
+    // The keyboard starts in a text field, if the content has one; otherwise on the sheet
+    // itself, where no key but Escape does anything. The sheet may open on its own while the
+    // user is typing in the window, and a stray Space or Return must not press a button that
+    // Qt would have focused first.
+    if (QWidget* field = firstTextInput(*m_content))
+        field->setFocus(Qt::OtherFocusReason);
+    else
+        dialog->setFocus(Qt::OtherFocusReason);
     dialog->open();
 }
 

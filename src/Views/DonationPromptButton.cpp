@@ -21,8 +21,9 @@ constexpr qreal iconSpacing = 6;
 } // namespace
 
 DonationPromptButton::DonationPromptButton(Style style, QWidget* parent)
-    : QAbstractButton(parent)
+    : FocusRingButton(parent)
     , m_style(style) {
+    setFocusPolicy(Qt::TabFocus);
     setFont(titleFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -81,18 +82,29 @@ void DonationPromptButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
 
+    // The rings are those of the window's other controls of the same look: the primary
+    // action button's on the blue fill, a field's on the secondary, a plain button's on the
+    // muted title.
+    const bool focusRing = showsFocusRing();
     QColor textColor = Color::textMuted();
     switch (m_style) {
     case Style::primary:
         fillContinuous(painter, bounds, Radius::button, Color::accentBlue());
+        if (focusRing)
+            strokeInside(painter, bounds, Radius::button, Color::opacity(Color::white(), 0.7), 2);
         textColor = Color::white();
         break;
     case Style::secondary:
         fillContinuous(painter, bounds, Radius::button, Color::fieldFill());
-        strokeInside(painter, bounds, Radius::button, Color::fieldStroke(), 1);
+        if (focusRing)
+            strokeInside(painter, bounds, Radius::button, Color::fieldStrokeFocus(), 1.5);
+        else
+            strokeInside(painter, bounds, Radius::button, Color::fieldStroke(), 1);
         textColor = Color::textPrimary();
         break;
     case Style::tertiary:
+        if (focusRing)
+            strokeInside(painter, bounds, 6, Color::fieldStrokeFocus(), 1.5);
         break;
     }
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "Views/Controls/FocusRingButton.h"
+
 #include <QString>
 
 namespace tolvo {
 
 // One of the donation prompt's three plain buttons: only its label and background are drawn,
-// and it is never a default button, so Return presses none of them.
-class DonationPromptButton final : public QAbstractButton {
+// and it is never a default button, so Return presses none of them. Only Tab gives it the
+// keyboard (a click presses it without taking focus), so a key typed while the prompt comes up
+// never answers it.
+class DonationPromptButton final : public FocusRingButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DonationPromptButton)
 

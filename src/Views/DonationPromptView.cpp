@@ -136,7 +136,9 @@ void DonationPromptView::primaryClicked() {
         m_manager.markDonated();
         return;
     }
-    m_manager.openDonationLink();
+    // Without a browser there is no donation to wait for: the offer stays.
+    if (!m_manager.openDonationLink())
+        return;
     m_awaitingConfirmation = true;
     showState();
 }

@@ -48,7 +48,7 @@ PrivateXServer::PrivateXServer(std::vector<std::string> extraArguments) {
 }
 
 void PrivateXServer::start(int number, const std::vector<std::string>& extraArguments) {
-    m_displayName = ":" + std::to_string(number);
+    m_displayName = ':' + std::to_string(number);
     // -noreset: without it the server resets when its last client leaves, and refuses
     // connections for that moment.
     std::vector<std::string> arguments{"Xvfb",       m_displayName, "-screen", "0",
@@ -109,7 +109,7 @@ void PrivateXServer::stop() {
 std::string PrivateXServer::unusedDisplayName() {
     for (int n = 250; n < 400; ++n) {
         if (!displayTaken(n)) {
-            return ":" + std::to_string(n);
+            return ':' + std::to_string(n);
         }
     }
     return ":399";

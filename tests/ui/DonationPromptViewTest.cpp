@@ -10,6 +10,7 @@
 #include "Views/DonationPromptButton.h"
 #include "VirtualMainActor.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -32,12 +33,17 @@ private Q_SLOTS:
     void eachButtonMakesOneCall_data();
     void eachButtonMakesOneCall();
     void returnPressesNoButton();
+    void strayKeysOnAFreshSheetStoreNothing();
+    void aTabbedToButtonWearsTheFocusRing_data();
+    void aTabbedToButtonWearsTheFocusRing();
+    void aPageThatDidNotOpenLeavesTheOffer();
     void buttonsWearTheirStyles();
     void bodyWrapsAndPushesTheRowDown();
     void sheetFollowsTheFlagAndItsDismissalLeavesTheScheduleDue();
     void answersCloseTheSheetThroughTheFlag();
 
 private:
+    std::unique_ptr<Sheet> presentSheet(QWidget& host) const;
     DonationPromptButton* button(const char* name) const;
     QLabel* label(const char* name) const;
     void checkRow() const;
@@ -75,6 +81,18 @@ void DonationPromptViewTest::cleanup() {
     m_workspace.reset();
     m_defaults.reset();
     m_actor.reset();
+}
+
+// The sheet as the window presents it, following the manager's flag.
+std::unique_ptr<Sheet> DonationPromptViewTest::presentSheet(QWidget& host) const {
+    DonationManager& manager = *m_manager;
+    auto sheet = std::make_unique<Sheet>(
+        &host,
+        Binding<bool>([&manager] { return manager.isPromptVisible.get(); },
+                      [&manager](bool visible) { manager.isPromptVisible.set(visible); }),
+        [&manager] { return new DonationPromptView(manager); });
+    sheet->update();
+    return sheet;
 }
 
 DonationPromptButton* DonationPromptViewTest::button(const char* name) const {
@@ -195,6 +213,90 @@ void DonationPromptViewTest::returnPressesNoButton() {
     QVERIFY(!m_view->awaitingConfirmation());
 }
 
+// The sheet opens on its own timer, maybe while the user types into the window.
+void DonationPromptViewTest::strayKeysOnAFreshSheetStoreNothing() {
+    m_view.reset();
+    QWidget host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const std::unique_ptr<Sheet> sheet = presentSheet(host);
+    QWindow* window = sheet->dialog()->windowHandle();
+    QTRY_COMPARE(QApplication::activeWindow(), sheet->dialog());
+    const auto writes = m_defaults->writeCount();
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(window, key);
+
+    QVERIFY(m_workspace->openedUrls.empty());
+    QCOMPARE(m_defaults->writeCount(), writes);
+    QVERIFY(sheet->isOpen());
+    auto* prompt = qobject_cast<DonationPromptView*>(sheet->content());
+    QVERIFY(!prompt->awaitingConfirmation());
+
+    // A click answers without taking the keyboard: Space after it confirms nothing.
+    QTest::mouseClick(prompt->findChild<DonationPromptButton*>(QStringLiteral("primaryButton")),
+                      Qt::LeftButton);
+    QVERIFY(prompt->awaitingConfirmation());
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(!m_manager->hasDonated());
+    QCOMPARE(m_defaults->writeCount(), writes);
+    QVERIFY(sheet->isOpen());
+}
+
+void DonationPromptViewTest::aTabbedToButtonWearsTheFocusRing_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("opensPage");
+    QTest::newRow("primary") << 1 << "primaryButton" << true;
+    QTest::newRow("secondary") << 2 << "secondaryButton" << false;
+    QTest::newRow("tertiary") << 3 << "tertiaryButton" << false;
+}
+
+void DonationPromptViewTest::aTabbedToButtonWearsTheFocusRing() {
+    QFETCH(int, tabs);
+    QFETCH(QString, buttonName);
+    QFETCH(bool, opensPage);
+    m_view.reset();
+    QWidget host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const std::unique_ptr<Sheet> sheet = presentSheet(host);
+    QWindow* window = sheet->dialog()->windowHandle();
+    QTRY_COMPARE(QApplication::activeWindow(), sheet->dialog());
+    auto* target = sheet->content()->findChild<DonationPromptButton*>(buttonName);
+    const QImage plain = target->grab().toImage();
+
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(window, Qt::Key_Tab);
+
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY2(target->grab().toImage() != plain, "the focused button draws a ring");
+    // Tab and Space are how a keyboard user answers: the page opens, or the answer closes it.
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(m_workspace->openedUrls.size(), std::size_t{opensPage ? 1u : 0u});
+    QCOMPARE(m_manager->isPromptVisible.get(), opensPage);
+}
+
+void DonationPromptViewTest::aPageThatDidNotOpenLeavesTheOffer() {
+    m_workspace->opens = false;
+    const auto writes = m_defaults->writeCount();
+
+    QTest::mouseClick(button("primaryButton"), Qt::LeftButton);
+
+    QCOMPARE(m_workspace->openedUrls.size(), std::size_t{1});
+    QVERIFY(!m_view->awaitingConfirmation());
+    QVERIFY(!label("waitingNote")->isVisible());
+    QCOMPARE(button("primaryButton")->text(), QStringLiteral("Donate via Stripe"));
+    QCOMPARE(m_defaults->writeCount(), writes);
+    QVERIFY(m_manager->isPromptVisible.get());
+
+    // Once a browser takes the page, the wait begins.
+    m_workspace->opens = true;
+    QTest::mouseClick(button("primaryButton"), Qt::LeftButton);
+    QVERIFY(m_view->awaitingConfirmation());
+    QVERIFY(label("waitingNote")->isVisible());
+}
+
 void DonationPromptViewTest::buttonsWearTheirStyles() {
     const QImage image = m_view->grab().toImage();
     auto colorAt = [&image](QPoint point) { return image.pixelColor(point).rgb(); };
@@ -234,6 +336,7 @@ void DonationPromptViewTest::sheetFollowsTheFlagAndItsDismissalLeavesTheSchedule
     QWidget host;
     host.resize(920, 760);
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     DonationManager& manager = *m_manager;
     Sheet sheet(&host,
                 Binding<bool>([&manager] { return manager.isPromptVisible.get(); },
@@ -273,6 +376,7 @@ void DonationPromptViewTest::answersCloseTheSheetThroughTheFlag() {
     m_view.reset();
     QWidget host;
     host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
     DonationManager& manager = *m_manager;
     Sheet sheet(&host,
                 Binding<bool>([&manager] { return manager.isPromptVisible.get(); },

@@ -1,9 +1,13 @@
 #include "Toolkit/Sheet.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +25,10 @@ private Q_SLOTS:
     void userDismissalWritesFalseOnce();
     void clearingTheFlagClosesWithoutWritingIt();
     void everyPresentationGetsNewContent();
+    void keysReachNoButtonUntilTabbedTo_data();
+    void keysReachNoButtonUntilTabbedTo();
+    void theKeyboardStartsInTheFirstTextField();
+    void opensOnlyOnceItsWindowIsOnScreen();
 
 private:
     std::unique_ptr<QWidget> m_host;
@@ -37,6 +45,7 @@ void SheetTest::init() {
     m_host = std::make_unique<QWidget>();
     m_host->resize(400, 300);
     m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     m_sheet = new Sheet(m_host.get(),
                         Binding<bool>([this] { return m_flag; },
                                       [this](bool value) {
@@ -124,6 +133,104 @@ void SheetTest::everyPresentationGetsNewContent() {
     auto* second = qobject_cast<QLabel*>(m_sheet->content());
     QCOMPARE(second->text(), QStringLiteral("content 2"));
     QCOMPARE(m_made, 2);
+}
+
+void SheetTest::keysReachNoButtonUntilTabbedTo_data() {
+    QTest::addColumn<Qt::FocusPolicy>("policy");
+    QTest::newRow("buttons Tab reaches") << Qt::TabFocus;
+    QTest::newRow("buttons a click focuses too") << Qt::StrongFocus;
+}
+
+// Buttons that Space presses once focused; none is a default button, which Return would press
+// wherever the focus is.
+void SheetTest::keysReachNoButtonUntilTabbedTo() {
+    QFETCH(Qt::FocusPolicy, policy);
+    int clicks = 0;
+    QPointer<QPushButton> first;
+    Sheet sheet(m_host.get(), Binding<bool>([] { return true; }, [](bool) {}), [&] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        first = new QPushButton(QStringLiteral("first"));
+        auto* second = new QPushButton(QStringLiteral("second"));
+        for (QPushButton* button : {first.data(), second}) {
+            button->setAutoDefault(false);
+            button->setFocusPolicy(policy);
+            connect(button, &QPushButton::clicked, [&clicks] { clicks += 1; });
+            layout->addWidget(button);
+        }
+        return content;
+    });
+    sheet.update();
+    QWindow* window = sheet.dialog()->windowHandle();
+    QTRY_COMPARE(QApplication::activeWindow(), sheet.dialog());
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        QTest::keyClick(window, key);
+    QCOMPARE(clicks, 0);
+    QVERIFY(sheet.isOpen());
+    QCOMPARE(QApplication::focusWidget(), sheet.dialog());
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first.data());
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(clicks, 1);
+}
+
+void SheetTest::theKeyboardStartsInTheFirstTextField() {
+    QPointer<QLineEdit> field;
+    Sheet sheet(m_host.get(), Binding<bool>([] { return true; }, [](bool) {}), [&] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new QPushButton(QStringLiteral("before")));
+        auto* hidden = new QLineEdit;
+        hidden->hide();
+        layout->addWidget(hidden);
+        field = new QLineEdit;
+        layout->addWidget(field);
+        return content;
+    });
+    sheet.update();
+    QTRY_COMPARE(QApplication::activeWindow(), sheet.dialog());
+
+    QCOMPARE(QApplication::focusWidget(), field.data());
+    QTest::keyClick(sheet.dialog()->windowHandle(), 'a');
+    QCOMPARE(field->text(), QStringLiteral("a"));
+}
+
+// Until the window manager has put the window on screen, where the sheet is to be centred is
+// not known yet.
+void SheetTest::opensOnlyOnceItsWindowIsOnScreen() {
+    QWidget host;
+    host.setGeometry(300, 200, 400, 300);
+    bool hostOnScreen = false;
+    bool flag = true;
+    Sheet sheet(
+        &host, Binding<bool>([&flag] { return flag; }, [&flag](bool value) { flag = value; }), [&] {
+            hostOnScreen = host.windowHandle() && host.windowHandle()->isExposed();
+            return new QLabel(QStringLiteral("content"));
+        });
+
+    sheet.update();
+    QVERIFY(!sheet.isOpen());
+    host.show();
+    sheet.update();
+    QTRY_VERIFY(sheet.isOpen());
+    QVERIFY(hostOnScreen);
+
+    // Asked for and withdrawn before the window came up: nothing opens.
+    QWidget other;
+    bool made = false;
+    Sheet late(&other, Binding<bool>([&flag] { return flag; }, [](bool) {}), [&made] {
+        made = true;
+        return new QLabel;
+    });
+    late.update();
+    flag = false;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QVERIFY(!made);
+    QVERIFY(!late.isOpen());
 }
 
 } // namespace tolvo

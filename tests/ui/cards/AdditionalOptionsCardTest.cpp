@@ -29,6 +29,13 @@ QPoint pointOn(const QWidget* row, Spot spot) {
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::Spot)
+
+namespace tolvo {
+
 class AdditionalOptionsCardTest : public QObject {
     Q_OBJECT
 
@@ -113,8 +120,6 @@ void AdditionalOptionsCardTest::changeFromElsewhereShowsAtOnce() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::Spot)
 
 QTEST_MAIN(tolvo::AdditionalOptionsCardTest)
 #include "AdditionalOptionsCardTest.moc"

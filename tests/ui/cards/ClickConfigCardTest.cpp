@@ -47,6 +47,14 @@ TolvoConfig with(const std::function<void(TolvoConfig&)>& change) {
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::TolvoConfig)
+Q_DECLARE_METATYPE(tolvo::Edit)
+
+namespace tolvo {
+
 class ClickConfigCardTest : public QObject {
     Q_OBJECT
 
@@ -187,9 +195,6 @@ void ClickConfigCardTest::controlsStayEnabledWhileClicking() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::TolvoConfig)
-Q_DECLARE_METATYPE(tolvo::Edit)
 
 QTEST_MAIN(tolvo::ClickConfigCardTest)
 #include "ClickConfigCardTest.moc"

@@ -77,6 +77,14 @@ const auto stationaryField = &StartOptionsCard::stationaryField;
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::TolvoConfig)
+Q_DECLARE_METATYPE(tolvo::Edit)
+
+namespace tolvo {
+
 class StartOptionsCardTest : public QObject {
     Q_OBJECT
 
@@ -375,9 +383,6 @@ void StartOptionsCardTest::nothingDependsOnTheRunState() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::TolvoConfig)
-Q_DECLARE_METATYPE(tolvo::Edit)
 
 QTEST_MAIN(tolvo::StartOptionsCardTest)
 #include "StartOptionsCardTest.moc"

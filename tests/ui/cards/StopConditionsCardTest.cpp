@@ -77,6 +77,15 @@ const QString afterHint = QStringLiteral("Total number of clicks before automati
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::TolvoConfig)
+Q_DECLARE_METATYPE(tolvo::Edit)
+Q_DECLARE_METATYPE(tolvo::Writes)
+
+namespace tolvo {
+
 class StopConditionsCardTest : public QObject {
     Q_OBJECT
 
@@ -413,10 +422,6 @@ void StopConditionsCardTest::clicksRepaintOnlyTheProgressRows() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::TolvoConfig)
-Q_DECLARE_METATYPE(tolvo::Edit)
-Q_DECLARE_METATYPE(tolvo::Writes)
 
 QTEST_MAIN(tolvo::StopConditionsCardTest)
 #include "StopConditionsCardTest.moc"

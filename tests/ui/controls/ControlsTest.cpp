@@ -106,6 +106,13 @@ struct Host {
 
 } // namespace
 
+} // namespace tolvo
+
+// Declared before the first QFETCH uses them.
+Q_DECLARE_METATYPE(tolvo::Spot)
+
+namespace tolvo {
+
 class ControlsTest : public QObject {
     Q_OBJECT
 
@@ -539,8 +546,6 @@ void ControlsTest::controlsDrawTheirStateColours() {
 }
 
 } // namespace tolvo
-
-Q_DECLARE_METATYPE(tolvo::Spot)
 
 QTEST_MAIN(tolvo::ControlsTest)
 #include "ControlsTest.moc"

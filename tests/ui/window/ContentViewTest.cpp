@@ -18,6 +18,7 @@
 #include "Views/TitleBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void refusedStartShowsInTheStatusCard();
     void windowHasNoMenusAndNoShortcuts();
     void closingTheWindowMidRunLeavesNothingDangling();
+    void everyTabStopIsAControl();
 
 private:
     void makeView();
@@ -397,6 +399,31 @@ void ContentViewTest::closingTheWindowMidRunLeavesNothingDangling() {
     QVERIFY(m_harness->runtime().clicksCompleted >= 10);
     m_harness->store->stop();
     QCOMPARE(m_harness->runtime().status, ClickerStatus::idle);
+}
+
+// Tab walks the window's controls and nothing else: no stop the user cannot see.
+void ContentViewTest::everyTabStopIsAControl() {
+    makeView();
+    showView();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    m_view->startButton()->setFocus(Qt::TabFocusReason);
+    QWidget* const start = QApplication::focusWidget();
+    QCOMPARE(start, m_view->startButton());
+
+    QStringList stops;
+    QWidget* focused = start;
+    do {
+        QTest::keyClick(m_view->windowHandle(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next && next != focused, "Tab moves on");
+        focused = next;
+        stops << QString::fromLatin1(focused->metaObject()->className());
+        // The scroll area, its viewport and its scroll bar take no focus; the cards do.
+        QVERIFY2(!m_view->scrollArea()->isAncestorOf(focused) ||
+                     m_view->scrollArea()->widget()->isAncestorOf(focused),
+                 qPrintable(stops.join(u' ')));
+        QVERIFY2(stops.size() < 100, "Tab comes back round");
+    } while (focused != start);
 }
 
 void ContentViewTest::titleBarDrawsMascotNameAndHairline() {
