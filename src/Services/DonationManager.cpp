@@ -53,9 +53,11 @@ void DonationManager::bootstrapIfNeeded() {
     if (m_defaults.value(firstLaunchKey))
         return;
     const Date now = m_mainActor.wallNow();
-    m_defaults.set(firstLaunchKey, now);
-    m_defaults.set(nextReminderKey, now + intervalForReminder(0));
-    m_defaults.set(remindersShownKey, std::int64_t{0});
+    // In one save: a first-launch date stored without its due date would end the reminders
+    // before the first one.
+    m_defaults.setTogether({{firstLaunchKey, now},
+                            {nextReminderKey, now + intervalForReminder(0)},
+                            {remindersShownKey, std::int64_t{0}}});
 }
 
 void DonationManager::evaluate() {
@@ -73,15 +75,15 @@ void DonationManager::snooze() {
     // The largest count cannot be raised; it keeps the longest delay either way.
     const std::int64_t count =
         stored == std::numeric_limits<std::int64_t>::max() ? stored : stored + 1;
-    m_defaults.set(remindersShownKey, count);
-    m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
+    m_defaults.setTogether({{remindersShownKey, count},
+                            {nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count)}});
     isPromptVisible.set(false);
 }
 
 void DonationManager::acknowledgeAlreadyDonated() {
     constexpr std::int64_t count = 7;
-    m_defaults.set(remindersShownKey, count);
-    m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
+    m_defaults.setTogether({{remindersShownKey, count},
+                            {nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count)}});
     isPromptVisible.set(false);
 }
 

@@ -150,6 +150,13 @@ void QSettingsUserDefaults::set(std::string_view key, DefaultsValue value) {
     m_settings.sync();
 }
 
+void QSettingsUserDefaults::setTogether(DefaultsEntries entries) {
+    for (const auto& [key, value] : entries)
+        m_settings.setValue(qKey(key), encode(value));
+    // One sync writes them all into one new file, which replaces the old one whole.
+    m_settings.sync();
+}
+
 void QSettingsUserDefaults::remove(std::string_view key) {
     m_settings.remove(qKey(key));
     m_settings.sync();

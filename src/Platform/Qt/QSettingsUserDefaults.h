@@ -21,6 +21,7 @@ public:
 
     std::optional<DefaultsValue> value(std::string_view key) const override;
     void set(std::string_view key, DefaultsValue value) override;
+    void setTogether(DefaultsEntries entries) override;
     void remove(std::string_view key) override;
 
     QString fileName() const { return m_settings.fileName(); }
