@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     tolvo::HotkeyManager& hotkey =
         tolvo::HotkeyManager::createShared(hotkeyService, mainActor, log);
     tolvo::QSettingsUserDefaults defaults;
+    defaults.removeLeftoversOfInterruptedSaves();
     tolvo::PresetStore presetStore(defaults);
     tolvo::X11MouseEventServices mouseEvents;
     tolvo::X11MouseLocation mouseLocation;
