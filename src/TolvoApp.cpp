@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtSoundLibrary.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/QuitOnSignal.h"
+#include "Platform/Qt/SingleInstance.h"
 #include "Platform/Qt/SystemLog.h"
 #include "Platform/Tasks/SerialQueue.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
@@ -31,6 +32,14 @@ void releaseStore(std::weak_ptr<tolvo::TolvoStore> store) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Shows the window in front of the others, as when a later launch asks for it.
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -38,6 +47,10 @@ int main(int argc, char* argv[]) {
     tolvo::QuitOnSignal quitOnSignal;
     QApplication::setApplicationName(QStringLiteral("Tolvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvo"));
+    // Two windows on one settings file would each save the config it holds over the other's.
+    tolvo::SingleInstance instance(qEnvironmentVariable("DISPLAY"));
+    if (!instance.claim())
+        return 0;
     tolvo::loadFonts();
     QApplication::setFont(tolvo::font(13));
 
@@ -49,6 +62,7 @@ int main(int argc, char* argv[]) {
     tolvo::HotkeyManager& hotkey =
         tolvo::HotkeyManager::createShared(hotkeyService, mainActor, log);
     tolvo::QSettingsUserDefaults defaults;
+    // Before any save; as the one instance, nothing else of ours can be saving now.
     defaults.removeLeftoversOfInterruptedSaves();
     tolvo::PresetStore presetStore(defaults);
     tolvo::X11MouseEventServices mouseEvents;
@@ -80,6 +94,8 @@ int main(int argc, char* argv[]) {
     window->setWindowTitle(QStringLiteral("Tolvo"));
     window->resize(tolvo::ContentView::minimumWidth, tolvo::ContentView::minimumHeight);
     window->show();
+    QObject::connect(&instance, &tolvo::SingleInstance::activationRequested, window.get(),
+                     [&window] { bringToFront(*window); });
 
     const int status = QApplication::exec();
 
