@@ -134,6 +134,8 @@ std::optional<DefaultsValue> decode(const QString& stored) {
 bool takeLock(QLockFile& lock) {
     if (lock.tryLock(0))
         return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
     for (int look = 0; look < 2; ++look) {
         qint64 pid = 0;
         QString host;
