@@ -8,15 +8,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QThread>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
+#include <deque>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <poll.h>
 #include <random>
+#include <string>
 #include <sys/inotify.h>
 #include <thread>
 #include <unistd.h>
@@ -38,35 +37,48 @@ public:
     DirectoryEvents& operator=(const DirectoryEvents&) = delete;
 
     // Waits for the `count`-th event of that kind on that name since the last call; false when
-    // `timeout` passed first.
+    // `timeout` passed first. Events read beyond it stay for the next call.
     bool waitFor(std::uint32_t mask, const char* name, int count,
                  std::chrono::milliseconds timeout) {
         const auto deadline = Clock::now() + timeout;
         int seen = 0;
-        while (seen < count) {
+        for (;;) {
+            while (!m_pending.empty()) {
+                const Event event = m_pending.front();
+                m_pending.pop_front();
+                if ((event.mask & mask) != 0 && event.name == name && ++seen == count)
+                    return true;
+            }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd fd{m_fd, POLLIN, 0};
             poll(&fd, 1, static_cast<int>(left.count()));
-            alignas(inotify_event) char buffer[4096];
-            ssize_t length = 0;
-            while (seen < count && (length = read(m_fd, buffer, sizeof buffer)) > 0) {
-                for (ssize_t at = 0; at < length;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                    if ((event->mask & mask) != 0 && event->len > 0 &&
-                        std::strcmp(event->name, name) == 0)
-                        ++seen;
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                }
-            }
+            readPending();
         }
-        return true;
     }
 
 private:
+    struct Event {
+        std::uint32_t mask;
+        std::string name;
+    };
+
+    void readPending() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                m_pending.push_back({event->mask, event->len > 0 ? event->name : ""});
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
     int m_fd;
+    std::deque<Event> m_pending;
 };
 
 int killRounds() {
@@ -153,7 +165,6 @@ TEST_F(SaveKillTest, KillsDuringSavesLeaveReadableSettingsAndAQuickNextStart) {
 
     const int rounds = killRounds();
     int insideSaves = 0;
-    int leftLocks = 0;
     int leftCopies = 0;
     std::uniform_int_distribution<long> delay(0, saveTime.count() * 3 / 2);
     for (int round = 0; round < rounds; ++round) {
@@ -166,14 +177,13 @@ TEST_F(SaveKillTest, KillsDuringSavesLeaveReadableSettingsAndAQuickNextStart) {
         program.kill();
         ASSERT_TRUE(program.waitForFinished(20000));
 
-        const QStringList left = leftovers();
-        if (left.contains(QStringLiteral("Tolvo.ini.lock"))) {
-            ++insideSaves;
-            ++leftLocks;
+        // A lock left behind shows that the kill came inside a save.
+        for (const QString& left : leftovers()) {
+            if (left == QStringLiteral("Tolvo.ini.lock"))
+                ++insideSaves;
+            else if (left != QStringLiteral("Tolvo.ini.lock.rmlock"))
+                ++leftCopies;
         }
-        leftCopies += static_cast<int>(left.filter(QStringLiteral("Tolvo.ini.")).size() -
-                                       left.count(QStringLiteral("Tolvo.ini.lock")) -
-                                       left.count(QStringLiteral("Tolvo.ini.lock.rmlock")));
         expectSettingsIntact(round);
         if (HasFatalFailure())
             return;
