@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     tolvo::HotkeyManager& hotkey =
         tolvo::HotkeyManager::createShared(hotkeyService, mainActor, log);
     tolvo::QSettingsUserDefaults defaults;
-    // Before any save; as the one instance, nothing else of ours can be saving now.
+    // Before the first save, so that nothing a crash left behind can hold it up.
     defaults.removeLeftoversOfInterruptedSaves();
     tolvo::PresetStore presetStore(defaults);
     tolvo::X11MouseEventServices mouseEvents;
