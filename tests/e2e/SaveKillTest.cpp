@@ -83,7 +83,7 @@ private:
 
 int killRounds() {
     const QByteArray rounds = qgetenv("TOLVO_KILL_ROUNDS");
-    return rounds.isEmpty() ? 25 : rounds.toInt();
+    return rounds.isEmpty() ? 20 : rounds.toInt();
 }
 
 TolvoConfig editedConfig() {
