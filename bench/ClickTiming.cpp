@@ -78,6 +78,8 @@ public:
             m_onLast();
     }
 
+    void flushPosted() override {}
+
 private:
     mutable std::mutex m_mutex;
     std::vector<MonotonicTime> m_times;

@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtSoundLibrary.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "Platform/Qt/QuitOnSignal.h"
+#include "Platform/Qt/SingleInstance.h"
 #include "Platform/Qt/SystemLog.h"
 #include "Platform/Tasks/SerialQueue.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
@@ -32,6 +33,14 @@ void releaseStore(std::weak_ptr<tolvo::TolvoStore> store) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Shows the window in front of the others, as when a later launch asks for it.
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,6 +48,10 @@ int main(int argc, char* argv[]) {
     tolvo::QuitOnSignal quitOnSignal;
     QApplication::setApplicationName(QStringLiteral("Tolvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvo"));
+    // Two windows on one settings file would each save the config it holds over the other's.
+    tolvo::SingleInstance instance(qEnvironmentVariable("DISPLAY"));
+    if (!instance.claim())
+        return 0;
     QApplication::setWindowIcon(tolvo::applicationIcon());
     tolvo::loadFonts();
     QApplication::setFont(tolvo::font(13));
@@ -51,6 +64,8 @@ int main(int argc, char* argv[]) {
     tolvo::HotkeyManager& hotkey =
         tolvo::HotkeyManager::createShared(hotkeyService, mainActor, log);
     tolvo::QSettingsUserDefaults defaults;
+    // Before the first save, so that nothing a crash left behind can hold it up.
+    defaults.removeLeftoversOfInterruptedSaves();
     tolvo::PresetStore presetStore(defaults);
     tolvo::X11MouseEventServices mouseEvents;
     tolvo::X11MouseLocation mouseLocation;
@@ -81,6 +96,8 @@ int main(int argc, char* argv[]) {
     window->setWindowTitle(QStringLiteral("Tolvo"));
     window->resize(tolvo::ContentView::minimumWidth, tolvo::ContentView::minimumHeight);
     window->show();
+    QObject::connect(&instance, &tolvo::SingleInstance::activationRequested, window.get(),
+                     [&window] { bringToFront(*window); });
 
     const int status = QApplication::exec();
 

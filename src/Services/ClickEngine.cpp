@@ -42,6 +42,8 @@ void ClickEngine::postClick(Button button) {
     if (const auto release = m_events.createMouseEvent(events.release, location, events.number)) {
         m_events.postToHidEventTap(*release);
     }
+    // Both leave together, whichever of them was made.
+    m_events.flushPosted();
 }
 
 ClickEngine::Button engineButton(MouseButton button) {

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace tolvo {
 namespace {
@@ -53,9 +54,13 @@ void DonationManager::bootstrapIfNeeded() {
     if (m_defaults.value(firstLaunchKey))
         return;
     const Date now = m_mainActor.wallNow();
-    m_defaults.set(firstLaunchKey, now);
-    m_defaults.set(nextReminderKey, now + intervalForReminder(0));
-    m_defaults.set(remindersShownKey, std::int64_t{0});
+    // In one save: a first-launch date stored without its due date would end the reminders
+    // before the first one.
+    DefaultsEntries schedule;
+    schedule.emplace_back(firstLaunchKey, now);
+    schedule.emplace_back(nextReminderKey, now + intervalForReminder(0));
+    schedule.emplace_back(remindersShownKey, std::int64_t{0});
+    m_defaults.setTogether(std::move(schedule));
 }
 
 void DonationManager::evaluate() {
@@ -73,16 +78,21 @@ void DonationManager::snooze() {
     // The largest count cannot be raised; it keeps the longest delay either way.
     const std::int64_t count =
         stored == std::numeric_limits<std::int64_t>::max() ? stored : stored + 1;
-    m_defaults.set(remindersShownKey, count);
-    m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
+    storeNextReminder(count);
     isPromptVisible.set(false);
 }
 
 void DonationManager::acknowledgeAlreadyDonated() {
-    constexpr std::int64_t count = 7;
-    m_defaults.set(remindersShownKey, count);
-    m_defaults.set(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
+    storeNextReminder(7);
     isPromptVisible.set(false);
+}
+
+// The count and the due date it gives, in one save.
+void DonationManager::storeNextReminder(std::int64_t count) {
+    DefaultsEntries reminder;
+    reminder.emplace_back(remindersShownKey, count);
+    reminder.emplace_back(nextReminderKey, m_mainActor.wallNow() + intervalForReminder(count));
+    m_defaults.setTogether(std::move(reminder));
 }
 
 void DonationManager::markDonated() {

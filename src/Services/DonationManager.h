@@ -55,6 +55,7 @@ private:
     // The delay before the prompt is due again after `count` snoozes.
     static std::chrono::seconds intervalForReminder(std::int64_t count);
     void bootstrapIfNeeded();
+    void storeNextReminder(std::int64_t count);
     void startTimer();
     void armCheckTimer();
 

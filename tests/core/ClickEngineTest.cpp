@@ -30,6 +30,8 @@ TEST_P(ClickEngineButtons, PostsPressThenReleaseOfTheButtonAtThePointer) {
                                            {c.release, Point{120.5, 48.0}, c.number}};
     EXPECT_EQ(events.postedEvents(), expected);
     EXPECT_EQ(events.locationReads(), 1);
+    // Sent in one batch: no death of the program can leave the press without its release.
+    EXPECT_EQ(events.flushedBatches(), std::vector<std::vector<MouseEvent>>{expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClickEngineButtons,
@@ -81,6 +83,8 @@ TEST_P(ClickEngineRefusals, AnEventThatCannotBeCreatedIsSkippedAndTheOtherStillP
 
     const std::vector<MouseEvent> expected{{c.stillPosted, Point{5.0, 6.0}, 1}};
     EXPECT_EQ(events.postedEvents(), expected);
+    // The one that was made is still sent, at the end of its click.
+    EXPECT_EQ(events.flushedBatches(), std::vector<std::vector<MouseEvent>>{expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClickEngineRefusals,
@@ -106,6 +110,9 @@ TEST(ClickEngine, EachClickReadsThePointerWhenItRuns) {
                                            {MouseEventType::otherMouseDown, Point{300.0, 200.0}, 2},
                                            {MouseEventType::otherMouseUp, Point{300.0, 200.0}, 2}};
     EXPECT_EQ(events.postedEvents(), expected);
+    const std::vector<std::vector<MouseEvent>> batches{{expected[0], expected[1]},
+                                                       {expected[2], expected[3]}};
+    EXPECT_EQ(events.flushedBatches(), batches);
 }
 
 TEST(ClickEngine, ConfiguredButtonsMapToTheirEngineButtons) {

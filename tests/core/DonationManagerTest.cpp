@@ -21,6 +21,9 @@ constexpr const char* nextReminderKey = "donation.nextReminderAt";
 constexpr const char* remindersShownKey = "donation.remindersShown";
 constexpr const char* donatedKey = "donation.donated";
 
+using Keys = std::vector<std::string>;
+using Saves = std::vector<Keys>;
+
 class DonationManagerTest : public ::testing::Test {
 protected:
     DonationManager& start() {
@@ -60,6 +63,8 @@ TEST_F(DonationManagerTest, FirstLaunchStoresTheScheduleAndPromptsAtTheFirstChec
     EXPECT_FALSE(defaults.value(donatedKey));
     EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
+    // One save: a program killed during the first launch leaves the whole schedule or none.
+    EXPECT_EQ(defaults.saves(), (Saves{{firstLaunchKey, nextReminderKey, remindersShownKey}}));
 
     actor.advance(59s);
     EXPECT_FALSE(donations.isPromptVisible.get());
@@ -92,6 +97,7 @@ TEST_F(DonationManagerTest, EachSnoozeStretchesTheDelayAlongTheLadder) {
         donations.snooze();
 
         EXPECT_FALSE(donations.isPromptVisible.get());
+        EXPECT_EQ(defaults.saves().back(), (Keys{remindersShownKey, nextReminderKey}));
         EXPECT_EQ(count(), static_cast<std::int64_t>(i + 1));
         EXPECT_EQ(dueIn(), ladder[i]) << "snooze " << i + 1;
         // Not before the due date, and at the first check once it has passed.
@@ -108,8 +114,11 @@ TEST_F(DonationManagerTest, AlreadyDonatedWaitsHalfAnHourAndKeepsRemindingAfterL
     actor.advance(60s);
     ASSERT_TRUE(donations.isPromptVisible.get());
 
+    const std::size_t saves = defaults.saves().size();
     donations.acknowledgeAlreadyDonated();
 
+    EXPECT_EQ(defaults.saves().size(), saves + 1);
+    EXPECT_EQ(defaults.saves().back(), (Keys{remindersShownKey, nextReminderKey}));
     EXPECT_FALSE(donations.isPromptVisible.get());
     EXPECT_FALSE(donations.hasDonated());
     EXPECT_EQ(count(), 7);

@@ -5,9 +5,16 @@
 #include "TestDisplay.h"
 #include "X11Probe.h"
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+
+// Last: Xlib's macros would clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace tolvo {
 namespace {
@@ -82,6 +89,69 @@ TEST_F(X11Clicks, TwoQueuedClicksLandInOrderEachWhereItsItemFoundThePointer) {
     const std::vector<ButtonRecord> expected{
         {true, 1, 100, 200}, {false, 1, 100, 200}, {true, 3, 700, 500}, {false, 3, 700, 500}};
     EXPECT_EQ(probe.waitForButtons(4, 2s), expected);
+}
+
+// The X services of a program that is killed the moment its click goes on to the release.
+class KilledBeforeRelease final : public MouseEventServices {
+public:
+    explicit KilledBeforeRelease(MouseEventServices& services)
+        : m_services(services) {}
+
+    std::optional<Point> currentEventLocation() override {
+        return m_services.currentEventLocation();
+    }
+    std::optional<MouseEvent> createMouseEvent(MouseEventType type, Point location,
+                                               MouseButtonNumber button) override {
+        if (type == MouseEventType::leftMouseUp)
+            std::raise(SIGKILL);
+        return m_services.createMouseEvent(type, location, button);
+    }
+    void postToHidEventTap(const MouseEvent& event) override {
+        m_services.postToHidEventTap(event);
+    }
+    void flushPosted() override { m_services.flushPosted(); }
+
+private:
+    MouseEventServices& m_services;
+};
+
+unsigned int pointerButtons(Display* display) {
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, XDefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                  &mask);
+    return mask & (Button1Mask | Button2Mask | Button3Mask);
+}
+
+TEST_F(X11Clicks, AProgramKilledBetweenPressAndReleaseLeavesNoButtonHeld) {
+    probe.warpPointer(250, 260);
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        X11MouseEventServices own{testDisplayName()};
+        KilledBeforeRelease dying{own};
+        ClickEngine(dying).postClick(ClickEngine::Button::left);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // The server has seen nothing of the click, rather than a press that no release follows.
+    XSync(probe.display(), False);
+    EXPECT_TRUE(probe.buttonsWithin(200ms).empty());
+    const unsigned int held = pointerButtons(probe.display());
+    EXPECT_EQ(held, 0U);
+    if ((held & Button1Mask) != 0) {
+        // Let go, so the tests that follow start with every button up.
+        XTestFakeButtonEvent(probe.display(), 1, False, CurrentTime);
+        XSync(probe.display(), False);
+    }
 }
 
 TEST_F(X11Clicks, MouseLocationReadsThePointerOnTheMainThread) {

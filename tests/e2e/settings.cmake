@@ -11,3 +11,7 @@ target_include_directories(test_settings_on_disk PRIVATE ${CMAKE_CURRENT_SOURCE_
 target_compile_definitions(test_settings_on_disk PRIVATE
     TOLVO_SETTINGS_PROBE="$<TARGET_FILE:settings_probe>")
 add_dependencies(test_settings_on_disk settings_probe)
+
+# What a save cut short by a crash leaves in the settings directory, and the start that follows.
+add_tolvo_test(NAME test_settings_interrupted_save SOURCES settings/InterruptedSaveTest.cpp
+    LIBS tolvo_qtplatform)

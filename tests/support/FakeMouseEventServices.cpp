@@ -25,6 +25,14 @@ void FakeMouseEventServices::postToHidEventTap(const MouseEvent& event) {
     m_posted.push_back({event, std::this_thread::get_id()});
 }
 
+void FakeMouseEventServices::flushPosted() {
+    const std::lock_guard lock(m_mutex);
+    std::vector<MouseEvent> batch;
+    for (; m_flushedUpTo < m_posted.size(); ++m_flushedUpTo)
+        batch.push_back(m_posted[m_flushedUpTo].event);
+    m_batches.push_back(std::move(batch));
+}
+
 void FakeMouseEventServices::setLocation(std::optional<Point> location) {
     const std::lock_guard lock(m_mutex);
     m_location = location;
@@ -53,6 +61,11 @@ std::vector<MouseEvent> FakeMouseEventServices::postedEvents() const {
 std::vector<FakeMouseEventServices::Posted> FakeMouseEventServices::posted() const {
     const std::lock_guard lock(m_mutex);
     return m_posted;
+}
+
+std::vector<std::vector<MouseEvent>> FakeMouseEventServices::flushedBatches() const {
+    const std::lock_guard lock(m_mutex);
+    return m_batches;
 }
 
 int FakeMouseEventServices::locationReads() const {

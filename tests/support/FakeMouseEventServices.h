@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/MouseEventServices.h"
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -22,6 +23,7 @@ public:
     std::optional<MouseEvent> createMouseEvent(MouseEventType type, Point location,
                                                MouseButtonNumber button) override;
     void postToHidEventTap(const MouseEvent& event) override;
+    void flushPosted() override;
 
     // None makes the location event impossible to create.
     void setLocation(std::optional<Point> location);
@@ -31,6 +33,9 @@ public:
     std::vector<MouseEvent> created() const;
     std::vector<MouseEvent> postedEvents() const;
     std::vector<Posted> posted() const;
+    // The events each flush sent, one entry per flush (an empty one for a flush with nothing
+    // posted since the last).
+    std::vector<std::vector<MouseEvent>> flushedBatches() const;
     int locationReads() const;
 
 private:
@@ -39,6 +44,8 @@ private:
     std::set<MouseEventType> m_refused;
     std::vector<MouseEvent> m_created;
     std::vector<Posted> m_posted;
+    std::size_t m_flushedUpTo = 0;
+    std::vector<std::vector<MouseEvent>> m_batches;
     int m_locationReads = 0;
 };
 

@@ -39,8 +39,13 @@ public:
     // A new mouse event, or none when it cannot be created.
     virtual std::optional<MouseEvent> createMouseEvent(MouseEventType type, Point location,
                                                        MouseButtonNumber button) = 0;
-    // Posts the event where events from input devices enter the system. No result.
+    // Posts the event where events from input devices enter the system. No result. A posted
+    // event may wait until flushPosted() sends it.
     virtual void postToHidEventTap(const MouseEvent& event) = 0;
+    // Sends every event posted so far, in one batch. The engine calls it once per click, after
+    // the release, so that a press never reaches the system without its release: the program
+    // dying between the two then loses the whole click rather than leaving the button held.
+    virtual void flushPosted() = 0;
 };
 
 } // namespace tolvo

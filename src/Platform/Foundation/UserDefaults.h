@@ -7,13 +7,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace tolvo {
 
 // One stored value. The kind is kept: a text is never read back as data, nor an integer as a
 // double.
 using DefaultsValue = std::variant<Data, std::string, std::int64_t, bool, double, Date>;
+
+// Values to store together, in this order.
+using DefaultsEntries = std::vector<std::pair<std::string_view, DefaultsValue>>;
 
 // The per-user persistent key-value store. Reads answer none for a missing key and for a value
 // of another kind than asked for.
@@ -23,6 +28,9 @@ public:
 
     virtual std::optional<DefaultsValue> value(std::string_view key) const = 0;
     virtual void set(std::string_view key, DefaultsValue value) = 0;
+    // Stores every entry in one save: the program dying at any moment leaves all of them stored
+    // or none, never a part.
+    virtual void setTogether(DefaultsEntries entries) = 0;
     virtual void remove(std::string_view key) = 0;
 
     std::optional<Data> data(std::string_view key) const { return typed<Data>(key); }

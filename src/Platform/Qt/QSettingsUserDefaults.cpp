@@ -1,6 +1,12 @@
 #include "Platform/Qt/QSettingsUserDefaults.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QThread>
 #include <QVariant>
 
 #include <charconv>
@@ -121,6 +127,28 @@ std::optional<DefaultsValue> decode(const QString& stored) {
     return std::nullopt;
 }
 
+// Takes the lock, clearing it first when its owner is gone. QLockFile itself clears a lock
+// that names a dead process, but one it cannot read - left empty or cut short by a crash in
+// the moment it was made - counts as held until it is 30 s old. A live process fills its lock
+// in within microseconds of making it, so one still unreadable a moment later is abandoned.
+bool takeLock(QLockFile& lock) {
+    if (lock.tryLock(0))
+        return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    for (int look = 0; look < 2; ++look) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (lock.getLockInfo(&pid, &host, &application))
+            return false;
+        if (look == 0)
+            QThread::msleep(5);
+    }
+    lock.removeStaleLockFile();
+    return lock.tryLock(0);
+}
+
 } // namespace
 
 QSettingsUserDefaults::QSettingsUserDefaults()
@@ -136,6 +164,30 @@ QSettingsUserDefaults::QSettingsUserDefaults(const QString& filePath)
     m_settings.setAtomicSyncRequired(true);
 }
 
+void QSettingsUserDefaults::removeLeftoversOfInterruptedSaves() {
+    const QFileInfo file(m_settings.fileName());
+    const QString lockName = file.fileName() + QStringLiteral(".lock");
+    const QDir directory = file.dir();
+    // QLockFile's own guard, taken while it clears a stale lock; a crash there leaves it too.
+    QLockFile guard(directory.filePath(lockName + QStringLiteral(".rmlock")));
+    if (takeLock(guard))
+        guard.unlock();
+    QLockFile lock(directory.filePath(lockName));
+    if (!takeLock(lock))
+        return;
+    // With the lock held no save is under way, so every copy is one that was never finished.
+    // A save writes its copy under the file's name, a dot and six random letters or digits.
+    const QRegularExpression copyName(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QStringList candidates = directory.entryList({file.fileName() + QStringLiteral(".*")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& candidate : candidates) {
+        if (copyName.match(candidate).hasMatch())
+            QFile::remove(directory.filePath(candidate));
+    }
+    lock.unlock();
+}
+
 std::optional<DefaultsValue> QSettingsUserDefaults::value(std::string_view key) const {
     const QVariant stored = m_settings.value(qKey(key));
     // A hand-edited line can read back as a list or nothing at all; only our own form counts.
@@ -147,6 +199,13 @@ std::optional<DefaultsValue> QSettingsUserDefaults::value(std::string_view key) 
 void QSettingsUserDefaults::set(std::string_view key, DefaultsValue value) {
     m_settings.setValue(qKey(key), encode(value));
     // Written now rather than at some later event-loop turn, so that a change outlives a crash.
+    m_settings.sync();
+}
+
+void QSettingsUserDefaults::setTogether(DefaultsEntries entries) {
+    for (const auto& [key, value] : entries)
+        m_settings.setValue(qKey(key), encode(value));
+    // One sync writes them all into one new file, which replaces the old one whole.
     m_settings.sync();
 }
 

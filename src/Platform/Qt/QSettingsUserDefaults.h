@@ -21,9 +21,16 @@ public:
 
     std::optional<DefaultsValue> value(std::string_view key) const override;
     void set(std::string_view key, DefaultsValue value) override;
+    void setTogether(DefaultsEntries entries) override;
     void remove(std::string_view key) override;
 
     QString fileName() const { return m_settings.fileName(); }
+
+    // Clears what a save cut short by a crash leaves beside the file: a lock file that names no
+    // live process (one left empty would otherwise hold every save up for 30 s) and the finished
+    // or half-written copies that were never renamed over the file. Meant for start-up, before the
+    // first save; a lock held by a live process is respected, and then nothing is removed.
+    void removeLeftoversOfInterruptedSaves();
 
 private:
     QSettings m_settings;

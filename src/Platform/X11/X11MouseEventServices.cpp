@@ -85,7 +85,11 @@ void X11MouseEventServices::postToHidEventTap(const MouseEvent& event) {
                          static_cast<int>(std::lround(event.location.x)),
                          static_cast<int>(std::lround(event.location.y)), CurrentTime);
     XTestFakeButtonEvent(display, xEvent->button, xEvent->press ? True : False, CurrentTime);
-    XFlush(display);
+}
+
+void X11MouseEventServices::flushPosted() {
+    if (X11Connection* c = connection())
+        XFlush(c->display());
 }
 
 } // namespace tolvo

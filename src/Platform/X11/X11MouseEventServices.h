@@ -10,8 +10,9 @@ namespace tolvo {
 class X11Connection;
 
 // Synthetic clicks through XTest. The connection is opened on first use, so it belongs to the
-// engine queue's thread, the only one that calls these operations. Each event is sent at once
-// (XFlush): the release must not wait in a buffer behind the press.
+// engine queue's thread, the only one that calls these operations. Posted events wait in
+// Xlib's buffer until flushPosted(), so a click's press and release reach the server in one
+// write: a program killed between the two posts has sent neither.
 class X11MouseEventServices final : public MouseEventServices {
 public:
     // An empty name means $DISPLAY.
@@ -25,6 +26,7 @@ public:
     // Moves the pointer to the event's location, then presses or releases the X button (1 left,
     // 3 right, 2 middle).
     void postToHidEventTap(const MouseEvent& event) override;
+    void flushPosted() override;
 
 private:
     X11Connection* connection();

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +63,41 @@ ino_t inodeOf(const QString& path) {
         return 0;
     return info.st_ino;
 }
+
+// Counts the saves that land in the settings directory while it lives: each one is a finished
+// copy renamed over the file.
+class SaveCounter {
+public:
+    SaveCounter()
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Creations too: the kernel folds a move into the one queued before it when both are
+        // alike, and each save first creates its copy under a name of its own.
+        inotify_add_watch(m_fd, QFile::encodeName(settingsDirectory()).constData(),
+                          IN_MOVED_TO | IN_CREATE);
+    }
+    ~SaveCounter() { close(m_fd); }
+    SaveCounter(const SaveCounter&) = delete;
+    SaveCounter& operator=(const SaveCounter&) = delete;
+
+    int savesOf(const char* name) {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+                    std::strcmp(event->name, name) == 0)
+                    ++m_saves;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_saves;
+    }
+
+private:
+    int m_fd;
+    int m_saves = 0;
+};
 
 class SettingsOnDisk : public testing::Test {
 protected:
@@ -136,6 +173,28 @@ TEST_F(SettingsOnDisk, SavesReplaceTheFileWhole) {
     // Nothing is left beside the file: no temporary copy, no lock.
     EXPECT_EQ(QDir(settingsDirectory()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Tolvo.ini")});
+}
+
+TEST_F(SettingsOnDisk, ValuesSetTogetherLandInOneSave) {
+    ASSERT_EQ(runProbe({"write"}), 0);
+    QSettingsUserDefaults defaults;
+    SaveCounter counter;
+
+    defaults.setTogether({{"int.max", std::int64_t{7}},
+                          {"together.date", Date(std::chrono::seconds(1'700'000'000))},
+                          {"together.text", std::string("all or none")}});
+
+    EXPECT_EQ(counter.savesOf("Tolvo.ini"), 1);
+    // Read from a copy of what is on disk, which no settings cache of this process can answer for.
+    const QString copy = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/together.ini");
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(settingsFile(), copy));
+    const QSettingsUserDefaults reread(copy);
+    EXPECT_EQ(reread.integer("int.max"), 7);
+    EXPECT_EQ(reread.date("together.date"), Date(std::chrono::seconds(1'700'000'000)));
+    EXPECT_EQ(reread.string("together.text"), "all or none");
+    // The values already there stay.
+    EXPECT_EQ(runProbe({"absent", "bool.true"}), 1);
 }
 
 TEST_F(SettingsOnDisk, AReaderNeverSeesAHalfWrittenFile) {

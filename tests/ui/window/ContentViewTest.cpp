@@ -50,6 +50,7 @@ public:
     void set(std::string_view key, DefaultsValue value) override {
         m_values.set(key, std::move(value));
     }
+    void setTogether(DefaultsEntries entries) override { m_values.setTogether(std::move(entries)); }
     void remove(std::string_view key) override { m_values.remove(key); }
 
     std::function<void(std::string_view)> onRead;

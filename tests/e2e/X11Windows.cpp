@@ -1,0 +1,103 @@
+#include "X11Windows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <stdexcept>
+
+namespace tolvo {
+
+X11Windows::X11Windows(const std::string& displayName)
+    : m_display(XOpenDisplay(displayName.c_str())) {
+    if (m_display == nullptr)
+        throw std::runtime_error("cannot open test display " + displayName);
+}
+
+X11Windows::~X11Windows() {
+    if (m_own != 0)
+        XDestroyWindow(m_display, m_own);
+    XCloseDisplay(m_display);
+}
+
+unsigned long X11Windows::viewableWindowOf(long long pid) {
+    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(m_display, XDefaultRootWindow(m_display), &root, &parent, &children, &count) ==
+        0)
+        return 0;
+    unsigned long found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                               &format, &items, &after, &data) == Success &&
+            data != nullptr) {
+            XWindowAttributes attributes{};
+            if (items == 1 &&
+                *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid) &&
+                XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(data);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+void X11Windows::coverAndTakeFocus() {
+    const int screen = XDefaultScreen(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = StructureNotifyMask;
+    m_own = XCreateWindow(m_display, XRootWindow(m_display, screen), 0, 0,
+                          static_cast<unsigned int>(XDisplayWidth(m_display, screen)),
+                          static_cast<unsigned int>(XDisplayHeight(m_display, screen)), 0,
+                          CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWEventMask,
+                          &attributes);
+    XMapRaised(m_display, m_own);
+    XEvent event;
+    do {
+        XNextEvent(m_display, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(m_display, m_own, RevertToPointerRoot, CurrentTime);
+    XSync(m_display, False);
+}
+
+unsigned long X11Windows::focus() {
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &window, &revert);
+    return window;
+}
+
+bool X11Windows::isAbove(unsigned long window, unsigned long other) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(m_display, XDefaultRootWindow(m_display), &root, &parent, &children, &count) ==
+        0)
+        return false;
+    // Bottom first.
+    int windowAt = -1;
+    int otherAt = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == window)
+            windowAt = static_cast<int>(i);
+        if (children[i] == other)
+            otherAt = static_cast<int>(i);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return windowAt >= 0 && otherAt >= 0 && windowAt > otherAt;
+}
+
+} // namespace tolvo
