@@ -95,6 +95,15 @@ void X11Probe::key(unsigned long keysym, bool press) {
     XSync(m_display, False);
 }
 
+void X11Probe::tapBurst(unsigned long keysym, int times) {
+    const KeyCode code = XKeysymToKeycode(m_display, keysym);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    }
+    XSync(m_display, False);
+}
+
 unsigned int X11Probe::numLockMask() {
     return XkbKeysymToModifiers(m_display, XK_Num_Lock);
 }
