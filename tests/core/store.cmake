@@ -1,5 +1,5 @@
 add_tolvo_test(NAME test_store SOURCES
     store/RunControlTest.cpp store/ClickLoopTest.cpp
-    store/StoreSettingsTest.cpp)
+    store/StoreSettingsTest.cpp store/ClicksSettlingTest.cpp)
 add_tolvo_test(NAME test_store_engine_thread SOURCES
     store/EngineThreadTest.cpp)
