@@ -73,12 +73,33 @@ void TolvoStore::subscribe() {
                                  .sink([weakSelf, &actor](const std::optional<HotkeyCombo>& combo) {
                                      actor.post([weakSelf, combo] {
                                          if (const auto store = weakSelf.lock())
-                                             store->applyHotkey(combo);
+                                             store->hotkeyChanged(combo);
                                      });
                                  }));
 }
 
+void TolvoStore::hotkeyChanged(const std::optional<HotkeyCombo>& combo) {
+    // While suspended, resuming registers whatever the configuration holds then; a change
+    // that a resume has already registered is not registered twice.
+    if (m_hotkeySuspended || (m_appliedHotkey && *m_appliedHotkey == combo))
+        return;
+    applyHotkey(combo);
+}
+
+void TolvoStore::setHotkeySuspended(bool suspended) {
+    if (suspended == m_hotkeySuspended)
+        return;
+    m_hotkeySuspended = suspended;
+    if (suspended) {
+        m_appliedHotkey.reset();
+        m_hotkey.unregister();
+    } else {
+        applyHotkey(m_config->hotkey);
+    }
+}
+
 void TolvoStore::applyHotkey(const std::optional<HotkeyCombo>& combo) {
+    m_appliedHotkey = combo;
     if (!combo) {
         m_hotkey.unregister();
         return;

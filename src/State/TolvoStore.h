@@ -68,6 +68,10 @@ public:
     // Ends a run. Never waits for the loop: it ends at its next check, writing nothing.
     void stop();
     void toggleStartStop();
+    // While the shortcut recorder listens, the system-wide shortcut steps aside, so that
+    // pressing the registered combination is recorded instead of starting a run. Ending the
+    // suspension registers the configuration's shortcut as it is then. Calls do not nest.
+    void setHotkeySuspended(bool suspended);
     // Rereads the permission, asking the system to prompt when it is missing.
     void refreshPermission();
     void openAccessibilitySettings();
@@ -91,6 +95,7 @@ private:
 
     void subscribe();
     void saveConfig(const TolvoConfig& config);
+    void hotkeyChanged(const std::optional<HotkeyCombo>& combo);
     void applyHotkey(const std::optional<HotkeyCombo>& combo);
     void startLoop();
     static Task clickLoop(std::weak_ptr<TolvoStore> weakStore, TolvoConfig snapshot);
@@ -120,6 +125,9 @@ private:
     Published<bool> m_hasAccessibilityPermission;
     // What the debounced save last wrote, so that releasing the store writes only a change.
     std::optional<TolvoConfig> m_lastSavedConfig;
+    bool m_hotkeySuspended = false;
+    // The shortcut last registered (or removed, when empty); none while suspended.
+    std::optional<std::optional<HotkeyCombo>> m_appliedHotkey;
     // How far the engine has got, shared with the queued clicks: the click whose number is
     // `notifyAt` tells the main actor once it has been posted.
     struct EngineProgress {

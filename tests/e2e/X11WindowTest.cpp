@@ -16,22 +16,32 @@
 #include "TestDisplay.h"
 #include "Toolkit/Font.h"
 #include "Views/ContentView.h"
+#include "Views/Controls/HotkeyRecorder.h"
+#include "Views/Controls/HotkeyRecorderField.h"
 #include "Views/Controls/PrimaryActionButton.h"
+#include "Views/TitleBar.h"
 #include "X11Probe.h"
 #include "X11RawPresses.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QStyleHints>
 #include <QTest>
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(std::optional<tolvo::HotkeyCombo>)
 
 namespace tolvo {
 
 namespace {
 
 constexpr std::uint16_t keyK = 40;
+constexpr std::uint16_t keyJ = 38;
 const HotkeyCombo controlOptionK{0xC0000, keyK, "⌃⌥K"};
+const HotkeyCombo controlOptionJ{0xC0000, keyJ, "⌃⌥J"};
 
 } // namespace
 
@@ -45,6 +55,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void aRunEndingWithThePointerOnStartDoesNotStartItselfAgain();
+    void theRecorderTakesTheRegisteredShortcutAndGivesItBack_data();
+    void theRecorderTakesTheRegisteredShortcutAndGivesItBack();
 
 private:
     TolvoStore& store() const { return m_view->store(); }
@@ -52,6 +64,9 @@ private:
         return widget->mapToGlobal(widget->rect().center());
     }
     void typeControlAlt(unsigned long keysym);
+    void tap(unsigned long keysym);
+    // Gives the keyboard focus to a window of another client, as a user switching away does.
+    void focusAnotherWindow();
 
     std::unique_ptr<X11Probe> m_probe;
     std::unique_ptr<X11RawPresses> m_presses;
@@ -151,6 +166,28 @@ void X11WindowTest::typeControlAlt(unsigned long keysym) {
     m_probe->key(XK_Control_L, false);
 }
 
+void X11WindowTest::tap(unsigned long keysym) {
+    m_probe->key(keysym, true);
+    m_probe->key(keysym, false);
+}
+
+void X11WindowTest::focusAnotherWindow() {
+    Display* display = m_probe->display();
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = StructureNotifyMask;
+    const Window other =
+        XCreateWindow(display, XDefaultRootWindow(display), 1200, 0, 20, 20, 0, CopyFromParent,
+                      InputOutput, nullptr, CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display, other);
+    XEvent event;
+    do {
+        XNextEvent(display, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(display, other, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+}
+
 void X11WindowTest::aRunEndingWithThePointerOnStartDoesNotStartItselfAgain() {
     TolvoConfig config;
     config.clickIntervalSeconds = 0.05;
@@ -180,6 +217,73 @@ void X11WindowTest::aRunEndingWithThePointerOnStartDoesNotStartItselfAgain() {
     QTest::qWait(1500);
     QCOMPARE(store().runtime()->status, ClickerStatus::completed);
     QCOMPARE(m_presses->count() - before, 3 + 1 + 3);
+}
+
+void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<std::optional<HotkeyCombo>>("recorded");
+    QTest::newRow("recording the registered shortcut")
+        << QStringLiteral("K") << std::optional<HotkeyCombo>(controlOptionK);
+    QTest::newRow("recording another")
+        << QStringLiteral("J") << std::optional<HotkeyCombo>(controlOptionJ);
+    QTest::newRow("Escape") << QStringLiteral("Escape") << std::optional<HotkeyCombo>();
+    QTest::newRow("the window losing the keyboard")
+        << QStringLiteral("focus") << std::optional<HotkeyCombo>();
+    QTest::newRow("the window hidden") << QStringLiteral("hide") << std::optional<HotkeyCombo>();
+}
+
+void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
+    QFETCH(QString, end);
+    QFETCH(std::optional<HotkeyCombo>, recorded);
+    TolvoConfig config;
+    config.clickIntervalSeconds = 10;
+    config.hotkey = controlOptionK;
+    store().config().set(config);
+    // The pointer rests on the title bar, where a click of a run would do no harm.
+    m_probe->warpPointer(centreOf(m_view->titleBar()).x(), centreOf(m_view->titleBar()).y());
+    // The shortcut works before recording.
+    QTest::qWait(50);
+    typeControlAlt(XK_k);
+    QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
+    typeControlAlt(XK_k);
+    QTRY_COMPARE(store().runtime()->status, ClickerStatus::idle);
+
+    auto* recorder = m_view->findChild<HotkeyRecorder*>();
+    QVERIFY(recorder != nullptr);
+    // Qt keeps the last press across windows: one at this spot in the case before would make
+    // this one the second half of a double click. The window settles from the run meanwhile.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_view->scrollArea()->ensureWidgetVisible(recorder);
+    QTest::qWait(50);
+    const QPoint field = centreOf(recorder->field());
+    QCOMPARE(QApplication::widgetAt(field), recorder->field());
+    m_probe->click(field.x(), field.y());
+    QTRY_VERIFY(recorder->isRecording());
+
+    if (end == u"K") {
+        typeControlAlt(XK_k);
+    } else if (end == u"J") {
+        typeControlAlt(XK_j);
+    } else if (end == u"Escape") {
+        tap(XK_Escape);
+    } else if (end == u"focus") {
+        focusAnotherWindow();
+    } else {
+        m_view->hide();
+    }
+    QTRY_VERIFY(recorder->hasKeyFilter() == false);
+    QCOMPARE(store().config()->hotkey, recorded ? recorded : controlOptionK);
+    // No press, the recorded one included, started a run.
+    QTest::qWait(100);
+    QCOMPARE(store().runtime()->status, ClickerStatus::idle);
+
+    // The configuration's shortcut toggles again, from wherever the keyboard is; a shortcut
+    // that was replaced does nothing (an odd number of toggles would leave the run going).
+    if (recorded == controlOptionJ)
+        typeControlAlt(XK_k);
+    typeControlAlt(recorded == controlOptionJ ? XK_j : XK_k);
+    QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
+    store().stop();
 }
 
 } // namespace tolvo
