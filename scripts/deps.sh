@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-    libx11-dev libxdamage-dev libxtst-dev
+    libx11-dev libxdamage-dev libxi-dev libxtst-dev
     nlohmann-json3-dev
     libgtest-dev libgmock-dev googletest
     xvfb x11-utils xauth xdotool

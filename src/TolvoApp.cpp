@@ -20,6 +20,7 @@
 #include "Views/ContentView.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <memory>
 
@@ -68,7 +69,10 @@ int main(int argc, char* argv[]) {
     defaults.removeLeftoversOfInterruptedSaves();
     tolvo::PresetStore presetStore(defaults);
     tolvo::X11MouseEventServices mouseEvents;
-    tolvo::X11MouseLocation mouseLocation;
+    tolvo::X11MouseLocation mouseLocation({}, [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    });
     tolvo::X11AccessibilityTrust trust;
     tolvo::QtWorkspace workspace;
     tolvo::QtSoundLibrary sounds;

@@ -14,6 +14,9 @@ namespace tolvo {
 namespace {
 
 constexpr std::chrono::milliseconds saveDebounce{250};
+// From the engine posting a click to the window under the pointer reading it: the X server and
+// the toolkit each take their turn, on a machine that may be busy.
+constexpr std::chrono::milliseconds clickSettleTime{200};
 
 } // namespace
 
@@ -37,8 +40,8 @@ TolvoStore::TolvoStore(TolvoStoreDependencies dependencies)
     , m_presetStore(dependencies.presetStore)
     , m_config(m_objectWillChange, m_presetStore.loadConfig())
     , m_presets(m_objectWillChange, m_presetStore.loadPresets())
-    , m_hasAccessibilityPermission(m_objectWillChange,
-                                   m_permissionChecker.isAccessibilityTrusted()) {}
+    , m_hasAccessibilityPermission(m_objectWillChange, m_permissionChecker.isAccessibilityTrusted())
+    , m_clicksSettling(m_objectWillChange, false) {}
 
 TolvoStore::~TolvoStore() {
     if (m_lastSavedConfig != m_config.get())
@@ -70,12 +73,33 @@ void TolvoStore::subscribe() {
                                  .sink([weakSelf, &actor](const std::optional<HotkeyCombo>& combo) {
                                      actor.post([weakSelf, combo] {
                                          if (const auto store = weakSelf.lock())
-                                             store->applyHotkey(combo);
+                                             store->hotkeyChanged(combo);
                                      });
                                  }));
 }
 
+void TolvoStore::hotkeyChanged(const std::optional<HotkeyCombo>& combo) {
+    // While suspended, resuming registers whatever the configuration holds then; a change
+    // that a resume has already registered is not registered twice.
+    if (m_hotkeySuspended || (m_appliedHotkey && *m_appliedHotkey == combo))
+        return;
+    applyHotkey(combo);
+}
+
+void TolvoStore::setHotkeySuspended(bool suspended) {
+    if (suspended == m_hotkeySuspended)
+        return;
+    m_hotkeySuspended = suspended;
+    if (suspended) {
+        m_appliedHotkey.reset();
+        m_hotkey.unregister();
+    } else {
+        applyHotkey(m_config->hotkey);
+    }
+}
+
 void TolvoStore::applyHotkey(const std::optional<HotkeyCombo>& combo) {
+    m_appliedHotkey = combo;
     if (!combo) {
         m_hotkey.unregister();
         return;
@@ -123,12 +147,56 @@ void TolvoStore::stop() {
     if (m_loopTask)
         m_loopTask->cancel();
     m_loopTask.reset();
+    settleClicks();
     if (m_runtime->status == ClickerStatus::completed)
         return;
     m_runtime.set(&TolvoRuntime::status, ClickerStatus::idle);
     m_runtime.set(&TolvoRuntime::countdownRemaining, std::nullopt);
     m_runtime.set(&TolvoRuntime::nextClickAt, std::nullopt);
     m_runtime.set(&TolvoRuntime::stationaryWaitActive, false);
+}
+
+void TolvoStore::submitClick(ClickEngine::Button button) {
+    ++m_clicksSubmitted;
+    m_engineQueue->async([engine = m_engine, button, progress = m_engineProgress,
+                          &actor = m_mainActor, weakSelf = weak_from_this()] {
+        engine->postClick(button);
+        const std::uint64_t posted = progress->posted.fetch_add(1) + 1;
+        if (posted == progress->notifyAt.load())
+            actor.post([weakSelf, posted] {
+                if (const auto store = weakSelf.lock())
+                    store->clicksPosted(posted);
+            });
+    });
+}
+
+void TolvoStore::settleClicks() {
+    // Only a run that handed the engine a click since the last settling has any on their way.
+    if (m_clicksSubmitted == m_settleThrough)
+        return;
+    m_settleThrough = m_clicksSubmitted;
+    if (m_settleTimer) {
+        m_mainActor.cancel(*m_settleTimer);
+        m_settleTimer.reset();
+    }
+    if (!m_clicksSettling.get())
+        m_clicksSettling.set(true);
+    // Either the click being posted sees the new mark, or this sees it already posted.
+    m_engineProgress->notifyAt.store(m_settleThrough);
+    if (m_engineProgress->posted.load() >= m_settleThrough)
+        clicksPosted(m_settleThrough);
+}
+
+void TolvoStore::clicksPosted(std::uint64_t through) {
+    if (through != m_settleThrough || m_settleTimer)
+        return;
+    m_settleTimer = m_mainActor.runAfter(clickSettleTime, [weakSelf = weak_from_this(), through] {
+        const auto store = weakSelf.lock();
+        if (!store || through != store->m_settleThrough)
+            return;
+        store->m_settleTimer.reset();
+        store->m_clicksSettling.set(false);
+    });
 }
 
 void TolvoStore::toggleStartStop() {

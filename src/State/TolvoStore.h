@@ -9,6 +9,7 @@
 #include "Platform/Reactive/ObjectWillChange.h"
 #include "Platform/Reactive/Published.h"
 #include "Platform/Tasks/DispatchQueue.h"
+#include "Platform/Tasks/MainActor.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskHandle.h"
 #include "Services/ClickEngine.h"
@@ -17,6 +18,9 @@
 #include "Services/SoundPlayer.h"
 #include "State/TolvoStoreDependencies.h"
 
+#include <atomic>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +29,6 @@
 namespace tolvo {
 
 class HotkeyManager;
-class MainActor;
 class PresetStore;
 
 // The one observable object at the centre: the configuration the user edits, the run state
@@ -55,12 +58,20 @@ public:
     const Published<bool>& hasAccessibilityPermission() const {
         return m_hasAccessibilityPermission;
     }
+    // True from the end of a run that clicked until every click it handed to the engine has
+    // been posted and has had a moment to reach the window under the pointer. A click of the
+    // program's own must never land on a Start button that is enabled again.
+    const Published<bool>& clicksSettling() const { return m_clicksSettling; }
 
     // Begins a run, or records in the run state why it cannot.
     void start();
     // Ends a run. Never waits for the loop: it ends at its next check, writing nothing.
     void stop();
     void toggleStartStop();
+    // While the shortcut recorder listens, the system-wide shortcut steps aside, so that
+    // pressing the registered combination is recorded instead of starting a run. Ending the
+    // suspension registers the configuration's shortcut as it is then. Calls do not nest.
+    void setHotkeySuspended(bool suspended);
     // Rereads the permission, asking the system to prompt when it is missing.
     void refreshPermission();
     void openAccessibilitySettings();
@@ -84,9 +95,15 @@ private:
 
     void subscribe();
     void saveConfig(const TolvoConfig& config);
+    void hotkeyChanged(const std::optional<HotkeyCombo>& combo);
     void applyHotkey(const std::optional<HotkeyCombo>& combo);
     void startLoop();
     static Task clickLoop(std::weak_ptr<TolvoStore> weakStore, TolvoConfig snapshot);
+    void submitClick(ClickEngine::Button button);
+    // After a run: raises clicksSettling if the run clicked, and lowers it once the engine has
+    // posted every click and the settle time has passed.
+    void settleClicks();
+    void clicksPosted(std::uint64_t through);
 
     // Declared in the order the store is built in.
     MainActor& m_mainActor;
@@ -108,6 +125,21 @@ private:
     Published<bool> m_hasAccessibilityPermission;
     // What the debounced save last wrote, so that releasing the store writes only a change.
     std::optional<TolvoConfig> m_lastSavedConfig;
+    bool m_hotkeySuspended = false;
+    // The shortcut last registered (or removed, when empty); none while suspended.
+    std::optional<std::optional<HotkeyCombo>> m_appliedHotkey;
+    // How far the engine has got, shared with the queued clicks: the click whose number is
+    // `notifyAt` tells the main actor once it has been posted.
+    struct EngineProgress {
+        std::atomic<std::uint64_t> posted{0};
+        std::atomic<std::uint64_t> notifyAt{std::numeric_limits<std::uint64_t>::max()};
+    };
+    Published<bool> m_clicksSettling;
+    std::uint64_t m_clicksSubmitted = 0;
+    // The number of the last click the flag was last raised for.
+    std::uint64_t m_settleThrough = 0;
+    std::shared_ptr<EngineProgress> m_engineProgress = std::make_shared<EngineProgress>();
+    std::optional<MainActor::TimerId> m_settleTimer;
 };
 
 } // namespace tolvo

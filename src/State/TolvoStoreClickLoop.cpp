@@ -87,9 +87,7 @@ Task TolvoStore::clickLoop(std::weak_ptr<TolvoStore> weakStore, TolvoConfig snap
         if (self.isCancelled())
             co_return;
 
-        const ClickEngine::Button button = engineButton(snapshot.mouseButton);
-        store->m_engineQueue->async(
-            [engine = store->m_engine, button] { engine->postClick(button); });
+        store->submitClick(engineButton(snapshot.mouseButton));
         if (snapshot.playClickSound)
             store->m_soundPlayer.playClickTick();
         runtime.set(&TolvoRuntime::clicksCompleted, runtime->clicksCompleted + 1);
@@ -104,6 +102,7 @@ Task TolvoStore::clickLoop(std::weak_ptr<TolvoStore> weakStore, TolvoConfig snap
             nextClick = actor.now();
     }
 
+    store->settleClicks();
     runtime.set(&TolvoRuntime::status, ClickerStatus::completed);
     runtime.set(&TolvoRuntime::nextClickAt, std::nullopt);
     runtime.set(&TolvoRuntime::clicksRemaining, std::int64_t{0});

@@ -124,8 +124,10 @@ bool ContentView::isRunningState(ClickerStatus status) {
     return false;
 }
 
-bool ContentView::isStartEnabled(const TolvoConfig& config, ClickerStatus status) {
-    return config.isValid() && status != ClickerStatus::running && status != ClickerStatus::delayed;
+bool ContentView::isStartEnabled(const TolvoConfig& config, ClickerStatus status,
+                                 bool clicksSettling) {
+    return config.isValid() && status != ClickerStatus::running &&
+           status != ClickerStatus::delayed && !clicksSettling;
 }
 
 QWidget* ContentView::makeLeftColumn() {
@@ -157,7 +159,8 @@ QWidget* ContentView::makeRightColumn() {
 
 void ContentView::updateButtons() {
     const ClickerStatus status = m_store->runtime()->status;
-    m_start->setEnabled(isStartEnabled(m_store->config().get(), status));
+    m_start->setEnabled(
+        isStartEnabled(m_store->config().get(), status, m_store->clicksSettling().get()));
     const bool running = isRunningState(status);
     m_stop->setState(!running, running);
 }

@@ -45,8 +45,10 @@ public:
 
     // True while a run is under way in any form: what the Stop button follows.
     static bool isRunningState(ClickerStatus status);
-    // Start needs a valid configuration and no run that is already clicking or counting down.
-    static bool isStartEnabled(const TolvoConfig& config, ClickerStatus status);
+    // Start needs a valid configuration, no run that is already clicking or counting down, and
+    // no click of the last run still on its way: one landing on Start would start a new run.
+    static bool isStartEnabled(const TolvoConfig& config, ClickerStatus status,
+                               bool clicksSettling = false);
 
     TolvoStore& store() const { return *m_store; }
     DonationManager& donations() const { return *m_donations; }

@@ -2,7 +2,9 @@
 #include "Platform/X11/X11MouseLocation.h"
 #include "PrivateXServer.h"
 #include "Services/ClickEngine.h"
+#include "Services/MouseTracker.h"
 #include "TestDisplay.h"
+#include "VirtualMainActor.h"
 #include "X11Probe.h"
 
 #include <csignal>
@@ -161,6 +163,67 @@ TEST_F(X11Clicks, MouseLocationReadsThePointerOnTheMainThread) {
     probe.warpPointer(41, 52);
     EXPECT_EQ(location.mouseLocation(), (Point{41, 52}));
 }
+
+struct PixelStep {
+    int dx = 0;
+    int dy = 0;
+};
+
+struct ScaleCase {
+    const char* name;
+    double ratio;
+    // In device pixels: a step of at most 2 points, and one of more.
+    PixelStep still;
+    PixelStep moved;
+};
+
+class X11ScaledScreen : public testing::TestWithParam<ScaleCase> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(testDisplayName().empty());
+        probe.showWindow();
+    }
+
+    X11Probe probe{testDisplayName()};
+    X11MouseLocation location{testDisplayName(), [] { return GetParam().ratio; }};
+};
+
+TEST_P(X11ScaledScreen, PositionsAndStillnessAreInPointsAndClicksLandOnTheDevicePixel) {
+    const ScaleCase scale = GetParam();
+    int x = 600;
+    int y = 400;
+    probe.warpPointer(x, y);
+    EXPECT_EQ(location.mouseLocation(), (Point{x / scale.ratio, y / scale.ratio}));
+
+    VirtualMainActor clock;
+    MouseTracker tracker{location, clock};
+    EXPECT_FALSE(tracker.hasBeenStationary(0.5));
+    x += scale.still.dx;
+    y += scale.still.dy;
+    probe.warpPointer(x, y);
+    clock.advance(1s);
+    EXPECT_TRUE(tracker.hasBeenStationary(0.5));
+    x += scale.moved.dx;
+    y += scale.moved.dy;
+    probe.warpPointer(x, y);
+    clock.advance(1s);
+    EXPECT_FALSE(tracker.hasBeenStationary(0.5));
+
+    // The click goes to the pixel under the pointer, whatever the scale.
+    X11MouseEventServices services{testDisplayName()};
+    runOnEngineThread({[&] { postClick(services, left); }});
+    const std::vector<ButtonRecord> expected{{true, 1, x, y}, {false, 1, x, y}};
+    EXPECT_EQ(probe.waitForButtons(2, 2s), expected);
+}
+
+// Pixels are whole, so the steps near 2 points go sideways where the ratio needs it.
+INSTANTIATE_TEST_SUITE_P(Ratios, X11ScaledScreen,
+                         testing::Values(ScaleCase{"one", 1.0, {2, 0}, {2, 1}},
+                                         ScaleCase{"oneAndAQuarter", 1.25, {2, 1}, {3, 0}},
+                                         ScaleCase{"two", 2.0, {4, 0}, {4, 1}}),
+                         [](const testing::TestParamInfo<ScaleCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(X11NoServer, NothingCanBeReadOrMade) {
     X11MouseEventServices services{PrivateXServer::unusedDisplayName()};

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void onePressCallsTheHandlerOnceOnTheMainThread_data();
     void onePressCallsTheHandlerOnceOnTheMainThread();
     void holdingThroughAutorepeatIsStillOnePress();
+    void pressesInTheSameMillisecondEachCount();
     void registeringAnotherCombinationReplacesTheFirst();
     void aCombinationHeldByAnotherClientIsRefusedAndNothingStaysGrabbed_data();
     void aCombinationHeldByAnotherClientIsRefusedAndNothingStaysGrabbed();
@@ -177,6 +178,21 @@ void X11HotkeyTest::holdingThroughAutorepeatIsStillOnePress() {
     typeControlAlt(XK_c);
     settle();
     QCOMPARE(m_presses.byId[1], 2);
+}
+
+void X11HotkeyTest::pressesInTheSameMillisecondEachCount() {
+    EventHotKeyRef ref{};
+    QCOMPARE(m_service->registerEventHotKey(keyC, controlOption, {0x746f6c76, 1}, &ref), noErr);
+    constexpr int taps = 40;
+    m_probe->key(XK_Control_L, true);
+    m_probe->key(XK_Alt_L, true);
+    // A release and the next press with one time stamp, which is what a repeat looks like
+    // where repeats cannot be told apart: with detectable repeats each is a real press.
+    m_probe->tapBurst(XK_c, taps);
+    m_probe->key(XK_Alt_L, false);
+    m_probe->key(XK_Control_L, false);
+    settle();
+    QCOMPARE(m_presses.byId[1], taps);
 }
 
 void X11HotkeyTest::registeringAnotherCombinationReplacesTheFirst() {

@@ -89,9 +89,25 @@ void X11Probe::warpPointer(int x, int y) {
     XSync(m_display, False);
 }
 
+void X11Probe::click(int x, int y) {
+    warpPointer(x, y);
+    XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void X11Probe::key(unsigned long keysym, bool press) {
     const KeyCode code = XKeysymToKeycode(m_display, keysym);
     XTestFakeKeyEvent(m_display, code, press ? True : False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void X11Probe::tapBurst(unsigned long keysym, int times) {
+    const KeyCode code = XKeysymToKeycode(m_display, keysym);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    }
     XSync(m_display, False);
 }
 

@@ -37,8 +37,13 @@ public:
     std::vector<ButtonRecord> buttonsWithin(std::chrono::milliseconds quiet);
 
     void warpPointer(int x, int y);
+    // Moves the pointer there and clicks the left button through XTest, as xdotool does.
+    void click(int x, int y);
     // Presses or releases a key through XTest, by keysym, and waits until the server has it.
     void key(unsigned long keysym, bool press);
+    // Presses and releases the key `times` times in one batch, as fast as XTest can: the server
+    // gives most of these events one and the same time stamp.
+    void tapBurst(unsigned long keysym, int times);
     // Turns Caps Lock / Num Lock on or off (the lock state, as a user pressing the key).
     void setLocks(bool capsLock, bool numLock);
     unsigned int numLockMask();

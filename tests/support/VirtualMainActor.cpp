@@ -6,6 +6,7 @@ VirtualMainActor::VirtualMainActor(Date wallStart)
     : m_wallStart(wallStart) {}
 
 VirtualMainActor::~VirtualMainActor() {
+    takeForeignPosts();
     while (!m_jobs.empty()) {
         auto node = m_jobs.extract(m_jobs.begin());
         m_timers.erase(node.key().sequence);
@@ -23,7 +24,27 @@ Date VirtualMainActor::wallNow() const {
 }
 
 void VirtualMainActor::post(Job job) {
+    if (std::this_thread::get_id() != m_thread) {
+        const std::lock_guard lock(m_foreignMutex);
+        m_foreignPosts.push_back(std::move(job));
+        return;
+    }
     m_jobs.emplace(Key{m_now, m_nextSequence++}, std::move(job));
+}
+
+void VirtualMainActor::takeForeignPosts() {
+    std::vector<Job> posts;
+    {
+        const std::lock_guard lock(m_foreignMutex);
+        posts.swap(m_foreignPosts);
+    }
+    for (Job& job : posts)
+        m_jobs.emplace(Key{m_now, m_nextSequence++}, std::move(job));
+}
+
+std::size_t VirtualMainActor::pendingCount() const {
+    const std::lock_guard lock(m_foreignMutex);
+    return m_jobs.size() + m_foreignPosts.size();
 }
 
 MainActor::TimerId VirtualMainActor::runAfter(std::chrono::nanoseconds delay, Job job) {
@@ -60,6 +81,7 @@ void VirtualMainActor::fireWatch(WatchId watch) {
 }
 
 bool VirtualMainActor::runFirstDueAt(MonotonicTime limit) {
+    takeForeignPosts();
     if (m_jobs.empty() || m_jobs.begin()->first.due > limit)
         return false;
     auto node = m_jobs.extract(m_jobs.begin());
@@ -88,6 +110,7 @@ void VirtualMainActor::advance(std::chrono::nanoseconds duration) {
 }
 
 bool VirtualMainActor::runNext() {
+    takeForeignPosts();
     if (m_jobs.empty())
         return false;
     runFirstDueAt(std::max(m_now, m_jobs.begin()->first.due));

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tolvo {
 
@@ -21,6 +24,7 @@ public:
     VirtualMainActor(const VirtualMainActor&) = delete;
     VirtualMainActor& operator=(const VirtualMainActor&) = delete;
 
+    // From another thread the job waits, in posting order, until the test next drives time.
     void post(Job job) override;
     TimerId runAfter(std::chrono::nanoseconds delay, Job job) override;
     void cancel(TimerId timer) override;
@@ -45,7 +49,7 @@ public:
     // Runs the job of a descriptor watch, as if its descriptor had become readable.
     void fireWatch(WatchId watch);
 
-    std::size_t pendingCount() const { return m_jobs.size(); }
+    std::size_t pendingCount() const;
     std::chrono::nanoseconds elapsed() const { return m_now - MonotonicTime{}; }
 
     static Date defaultWallStart();
@@ -58,6 +62,8 @@ private:
     };
 
     bool runFirstDueAt(MonotonicTime limit);
+    // Makes the jobs posted from other threads due now.
+    void takeForeignPosts();
 
     MonotonicTime m_now{};
     Date m_wallStart;
@@ -67,6 +73,9 @@ private:
     std::map<std::uint64_t, Key> m_timers;
     std::map<std::uint64_t, Job> m_watches;
     std::uint64_t m_nextWatch = 1;
+    const std::thread::id m_thread = std::this_thread::get_id();
+    mutable std::mutex m_foreignMutex;
+    std::vector<Job> m_foreignPosts;
 };
 
 } // namespace tolvo

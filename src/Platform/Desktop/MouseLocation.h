@@ -4,7 +4,7 @@
 
 namespace tolvo {
 
-// Reads the pointer position on the main thread.
+// Reads the pointer position on the main thread, in points.
 class MouseLocation {
 public:
     virtual ~MouseLocation() = default;

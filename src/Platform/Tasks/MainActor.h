@@ -22,7 +22,8 @@ public:
 
     virtual ~MainActor() = default;
 
-    // Runs the job on a later turn of the loop, never inside this call.
+    // Runs the job on a later turn of the loop, never inside this call. Safe to call from any
+    // thread (the engine queue's tells the main thread so); everything else is main thread only.
     virtual void post(Job job) = 0;
     // Runs the job once `delay` has passed on the monotonic clock, never before.
     virtual TimerId runAfter(std::chrono::nanoseconds delay, Job job) = 0;

@@ -61,9 +61,11 @@ X11HotkeyService::X11HotkeyService(MainActor& actor, std::string displayName)
     if (!m_connection) {
         return;
     }
-    // Without this, a held key reaches us as release/press pairs, each pair a new "press".
+    // Granted, a held key repeats as presses without releases, and every release is real.
+    // Refused, a repeat reaches us as a release and a press with one time stamp.
     Bool supported = False;
-    XkbSetDetectableAutoRepeat(m_connection->display(), True, &supported);
+    m_detectableAutoRepeat =
+        XkbSetDetectableAutoRepeat(m_connection->display(), True, &supported) && supported;
     m_watch = m_actor.watchReadable(m_connection->fd(), [this] { drainEvents(); });
 }
 
@@ -212,9 +214,10 @@ void X11HotkeyService::drainEvents() {
             onKeyPress(event.xkey.keycode, event.xkey.state);
             break;
         case KeyRelease:
-            // Where detectable autorepeat is missing, a repeat is a release followed at once by a
-            // press of the same key with the same time stamp: drop both.
-            if (XPending(display) > 0) {
+            // Only where repeats are not detectable is a release followed at once by a press of
+            // the same key with the same time stamp taken for one: then drop both. Otherwise two
+            // real presses in one millisecond would lose the second.
+            if (!m_detectableAutoRepeat && XPending(display) > 0) {
                 XEvent next;
                 XPeekEvent(display, &next);
                 if (next.type == KeyPress && next.xkey.keycode == event.xkey.keycode &&

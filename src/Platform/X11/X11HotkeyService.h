@@ -25,7 +25,8 @@ class X11Connection;
 // - A grab the server refuses (another client holds that combination) registers nothing and
 //   answers eventHotKeyExistsErr; a key with no X keycode answers eventHotKeyInvalidErr.
 // - One physical press is one event: key autorepeat is made detectable and the repeats of a key
-//   already down are dropped.
+//   already down are dropped. A server that refuses detectable autorepeat sends each repeat as
+//   a release and a press with one time stamp; only there are such pairs dropped.
 class X11HotkeyService final : public HotkeyService {
 public:
     // Statuses with the values of the event manager the callers were written against.
@@ -69,6 +70,7 @@ private:
     MainActor& m_actor;
     std::unique_ptr<X11Connection> m_connection;
     std::optional<MainActor::WatchId> m_watch;
+    bool m_detectableAutoRepeat = false;
     bool m_drainPosted = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::uint64_t m_nextRef = 1;

@@ -84,7 +84,12 @@ StartOptionsCard::StartOptionsCard(std::shared_ptr<TolvoStore> store, MainActor&
     shortcutRow->setSpacing(spacing);
     shortcut->addLayout(shortcutRow);
     shortcutRow->addWidget(rowLabel(QStringLiteral("Start / Stop Hotkey"), labelColumn, m_card));
-    m_recorder = new HotkeyRecorder(config.field(&TolvoConfig::hotkey), m_card);
+    // While it records, the registered shortcut steps aside so that its own keys are recorded.
+    m_recorder = new HotkeyRecorder(config.field(&TolvoConfig::hotkey), m_card,
+                                    [weakStore = std::weak_ptr<TolvoStore>(store)](bool listening) {
+                                        if (const auto shared = weakStore.lock())
+                                            shared->setHotkeySuspended(listening);
+                                    });
     shortcutRow->addWidget(m_recorder, 1);
     m_presetMenu = new HotkeyPresetMenu(config.field(&TolvoConfig::hotkey), m_card);
     shortcutRow->addWidget(m_presetMenu);

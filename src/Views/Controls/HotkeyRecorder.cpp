@@ -13,9 +13,11 @@
 
 namespace tolvo {
 
-HotkeyRecorder::HotkeyRecorder(Binding<std::optional<HotkeyCombo>> combo, QWidget* parent)
+HotkeyRecorder::HotkeyRecorder(Binding<std::optional<HotkeyCombo>> combo, QWidget* parent,
+                               ListeningChanged onListeningChanged)
     : QWidget(parent)
-    , m_combo(std::move(combo)) {
+    , m_combo(std::move(combo))
+    , m_onListeningChanged(std::move(onListeningChanged)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -59,9 +61,14 @@ void HotkeyRecorder::toggleRecording() {
 }
 
 void HotkeyRecorder::startMonitor() {
-    stopMonitor();
+    // An earlier filter is replaced, so two never run at once; listening goes on meanwhile.
+    const bool wasListening = m_filterInstalled;
+    if (wasListening)
+        qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
     m_filterInstalled = true;
+    if (!wasListening && m_onListeningChanged)
+        m_onListeningChanged(true);
 }
 
 void HotkeyRecorder::stopMonitor() {
@@ -69,6 +76,14 @@ void HotkeyRecorder::stopMonitor() {
         return;
     qApp->removeEventFilter(this);
     m_filterInstalled = false;
+    if (m_onListeningChanged)
+        m_onListeningChanged(false);
+}
+
+void HotkeyRecorder::endRecording() {
+    m_isRecording = false;
+    stopMonitor();
+    refresh();
 }
 
 void HotkeyRecorder::clear() {
@@ -95,6 +110,11 @@ bool HotkeyRecorder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         handleKeyDown(*static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::WindowDeactivate:
+        // The keys now go to another application, where the shortcut must work again.
+        if (watched == window())
+            endRecording();
+        return QWidget::eventFilter(watched, event);
     default:
         return QWidget::eventFilter(watched, event);
     }
@@ -106,18 +126,14 @@ void HotkeyRecorder::handleKeyDown(const QKeyEvent& event) {
     // recognised as Escape by Qt's own key name.
     const bool escape = key ? key->keyCode == escapeKeyCode : event.key() == Qt::Key_Escape;
     if (escape) {
-        m_isRecording = false;
-        stopMonitor();
-        refresh();
+        endRecording();
         return;
     }
     if (!key)
         return;
     if (std::optional<HotkeyCombo> combo = HotkeyCombo::fromEvent(*key)) {
         m_combo.set(std::move(combo));
-        m_isRecording = false;
-        stopMonitor();
-        refresh();
+        endRecording();
     }
 }
 

@@ -104,8 +104,9 @@ TEST_F(ClickLoopTest, WritesTheRunStateOneFieldAtATimeInItsOrder) {
         // Completion; the remaining count was already 0.
         "status", "nextClickAt", "-"};
     EXPECT_EQ(writes, expected);
-    // The permission flag, then one notification for each write.
-    EXPECT_EQ(notifications, 1 + static_cast<int>(expected.size()));
+    // The permission flag, one notification for each write, and the flag that holds Start back
+    // while the run's clicks land.
+    EXPECT_EQ(notifications, 2 + static_cast<int>(expected.size()));
     EXPECT_THAT(clickTimes(), Pointwise(NearlyEqual(), std::vector<double>{0.36, 1.2}));
 }
 

@@ -60,7 +60,7 @@ struct Harness {
                                                     combo = std::move(next);
                                                     ++writes;
                                                 }),
-            &window);
+            &window, [this](bool on) { listening.push_back(on); });
         other = new QLineEdit(&window);
         layout->addWidget(recorder);
         layout->addWidget(other);
@@ -78,6 +78,8 @@ struct Harness {
         return event.isAccepted();
     }
 
+    // What the recorder told its owner about its listening, in order; it outlives the window.
+    std::vector<bool> listening;
     QWidget window;
     HotkeyRecorder* recorder = nullptr;
     QLineEdit* other = nullptr;
@@ -106,6 +108,8 @@ private Q_SLOTS:
     void leavingTheScreenRemovesTheFilter();
     void destroyedWhileRecordingRemovesTheFilter();
     void keyboardStartsRecordingAndHasAccessibleNames();
+    void tellsWhenItStartsAndStopsListening_data();
+    void tellsWhenItStartsAndStopsListening();
 };
 
 void HotkeyRecorderTest::idleStatesShowTheShortcutOrThePrompt() {
@@ -268,6 +272,7 @@ void HotkeyRecorderTest::destroyedWhileRecordingRemovesTheFilter() {
     h.clickField();
     delete h.recorder;
     h.recorder = nullptr;
+    QCOMPARE(h.listening, (std::vector<bool>{true, false}));
     // A key press after the recorder is gone must not reach its filter (the sanitizer would
     // catch the use after free) and goes to the window as usual.
     h.press(plainA);
@@ -287,6 +292,52 @@ void HotkeyRecorderTest::keyboardStartsRecordingAndHasAccessibleNames() {
     QVERIFY(!field->text(QAccessible::Name).isEmpty());
     QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(h.recorder->clearButton());
     QCOMPARE(clear->text(QAccessible::Name), QStringLiteral("Clear hotkey"));
+}
+
+void HotkeyRecorderTest::tellsWhenItStartsAndStopsListening_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("stillRecording");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("clicked again") << QStringLiteral("click") << false << 0;
+    QTest::newRow("Escape") << QStringLiteral("escape") << false << 0;
+    QTest::newRow("a shortcut recorded") << QStringLiteral("record") << false << 1;
+    QTest::newRow("the window lost the keyboard") << QStringLiteral("deactivate") << false << 0;
+    // Hidden, the look stays as it was; a click on the field ends it.
+    QTest::newRow("hidden") << QStringLiteral("hide") << true << 0;
+}
+
+void HotkeyRecorderTest::tellsWhenItStartsAndStopsListening() {
+    QFETCH(QString, end);
+    QFETCH(bool, stillRecording);
+    QFETCH(int, writes);
+    Harness h(existingCombo());
+    h.clickField();
+    QCOMPARE(h.listening, std::vector<bool>{true});
+    // A key without a modifier records nothing, and listening goes on.
+    h.press(plainA);
+    QCOMPARE(h.listening, std::vector<bool>{true});
+
+    if (end == u"click") {
+        h.clickField();
+    } else if (end == u"escape") {
+        h.press(Key{Qt::Key_Escape, {}, xEscape, 0, QStringLiteral("\x1b")});
+    } else if (end == u"record") {
+        h.press(controlOptionC);
+    } else if (end == u"deactivate") {
+        // Another window of the application losing focus is no concern of the recorder's.
+        QWidget otherWindow;
+        QEvent otherDeactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&otherWindow, &otherDeactivate);
+        QCOMPARE(h.listening, std::vector<bool>{true});
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&h.window, &deactivate);
+    } else {
+        h.recorder->hide();
+    }
+    QCOMPARE(h.listening, (std::vector<bool>{true, false}));
+    QCOMPARE(h.recorder->isRecording(), stillRecording);
+    QVERIFY(!h.recorder->hasKeyFilter());
+    QCOMPARE(h.writes, writes);
 }
 
 } // namespace tolvo

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void buttonsFollowTheStore_data();
     void buttonsFollowTheStore();
     void startAndStopRunTheStore();
+    void startWaitsUntilTheLastRunsClicksHaveLanded();
     void showingChecksPermissionBeforeTheReminder();
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt_data();
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt();
@@ -219,6 +220,8 @@ void ContentViewTest::buttonRulesCoverEveryStatus() {
     invalid.clickIntervalSeconds = 0;
     QCOMPARE(ContentView::isStartEnabled(TolvoConfig{}, status), startWhenValid);
     QCOMPARE(ContentView::isStartEnabled(invalid, status), false);
+    // While the last run's clicks are still landing, whatever the status.
+    QCOMPARE(ContentView::isStartEnabled(TolvoConfig{}, status, true), false);
     QCOMPARE(ContentView::isRunningState(status), running);
 }
 
@@ -263,8 +266,12 @@ void ContentViewTest::buttonsFollowTheStore() {
         m_harness->trust.trusted = false;
     if (reach != u"idle")
         store.start();
-    if (reach == u"completed")
+    if (reach == u"completed") {
         m_harness->actor.advance(1s);
+        // The run's click is posted and has had its moment to land.
+        m_harness->engineQueue->items.drain();
+        m_harness->actor.advance(1s);
+    }
     // A loaded or imported configuration that breaks the limits: the run state stays.
     if (!valid) {
         config.clickIntervalSeconds = 0;
@@ -295,6 +302,30 @@ void ContentViewTest::startAndStopRunTheStore() {
     QTRY_VERIFY(m_view->startButton()->isEnabled());
     QVERIFY(!m_view->stopButton()->isEnabled());
     QVERIFY(!m_view->stopButton()->isActive());
+}
+
+void ContentViewTest::startWaitsUntilTheLastRunsClicksHaveLanded() {
+    makeView();
+    showView();
+    TolvoStore& store = m_view->store();
+    store.config().set(StoreHarness::runConfig(0.05, 3));
+    store.toggleStartStop();
+    m_harness->actor.advance(1s);
+    QCOMPARE(store.runtime()->status, ClickerStatus::completed);
+    settle();
+    QVERIFY(!m_view->startButton()->isEnabled());
+    // A click on Start now, as the run's own last click would be, starts nothing.
+    QTest::mouseClick(m_view->startButton(), Qt::LeftButton);
+    QCOMPARE(store.runtime()->status, ClickerStatus::completed);
+
+    m_harness->engineQueue->items.drain();
+    m_harness->actor.advance(199ms);
+    settle();
+    QVERIFY(!m_view->startButton()->isEnabled());
+    m_harness->actor.advance(1ms);
+    QTRY_VERIFY(m_view->startButton()->isEnabled());
+    QTest::mouseClick(m_view->startButton(), Qt::LeftButton);
+    QCOMPARE(store.runtime()->status, ClickerStatus::running);
 }
 
 void ContentViewTest::showingChecksPermissionBeforeTheReminder() {
