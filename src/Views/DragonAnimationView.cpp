@@ -1,9 +1,11 @@
 #include "Views/DragonAnimationView.h"
 
+#include "Theme/Color.h"
 #include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Animation.h"
 #include "Toolkit/AssetImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTransform>
@@ -17,23 +19,53 @@ namespace {
 
 constexpr QSize flyingSize(180, 140);
 constexpr QSize restingSize(160, 160);
+// The tilt is drawn in quarter degrees: finer turns are invisible at this size.
+constexpr qreal tiltStepsPerDegree = 4;
 
 const QString flyingName = QStringLiteral("DragonFly");
 const QString restingName = QStringLiteral("DragonIdle");
+
+qreal stepDegrees(int tiltStep) {
+    return tiltStep / tiltStepsPerDegree;
+}
+
+// The transparent border a picture of `pixels` needs to turn by `tiltStep` within itself.
+int tiltMargin(QSize pixels, int tiltStep) {
+    if (tiltStep == 0) {
+        return 0;
+    }
+    QTransform turn;
+    turn.rotate(stepDegrees(tiltStep));
+    const QSizeF size(pixels);
+    const QRectF turned =
+        turn.mapRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
+    const qreal grow = std::max(turned.width() - size.width(), turned.height() - size.height()) / 2;
+    // One more pixel for the smoothed edge.
+    return static_cast<int>(std::ceil(grow)) + 1;
+}
+
+QSize pixelSize(QSize points, qreal ratio) {
+    return {static_cast<int>(std::lround(points.width() * ratio)),
+            static_cast<int>(std::lround(points.height() * ratio))};
+}
 
 } // namespace
 
 DragonAnimationView::DragonAnimationView(ClickerStatus status, QWidget* parent)
     : QWidget(parent)
     , m_status(status)
-    , m_offsetY(new AnimatedValue(this, [this] { update(); }))
-    , m_offsetX(new AnimatedValue(this, [this] { update(); }))
-    , m_tilt(new AnimatedValue(this, [this] { update(); }))
+    , m_offsetY(new AnimatedValue(this, [this] { valueChanged(); }))
+    , m_offsetX(new AnimatedValue(this, [this] { valueChanged(); }))
+    , m_tilt(new AnimatedValue(this, [this] { valueChanged(); }))
     , m_flight(new AnimatedValue(
           this, [this] { flightChanged(); }, flies(status) ? 1.0 : 0.0)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Tolvo dragon"));
+    m_frames.setInterval(1000 / framesPerSecond);
+    connect(&m_frames, &QTimer::timeout, this, &DragonAnimationView::nextFrame);
+    m_shown = currentFrame();
 }
 
 DragonAnimationView::~DragonAnimationView() = default;
@@ -79,6 +111,8 @@ void DragonAnimationView::stopFlying() {
 
 void DragonAnimationView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_shown = currentFrame();
+    m_shownArea = drawnArea(m_shown);
     if (m_appeared) {
         return;
     }
@@ -88,10 +122,50 @@ void DragonAnimationView::showEvent(QShowEvent* event) {
     }
 }
 
+void DragonAnimationView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A resized widget is repainted whole; the frames go on from the new place.
+    m_shownArea = drawnArea(m_shown);
+}
+
+void DragonAnimationView::valueChanged() {
+    if (!isVisible()) {
+        // Off screen nothing needs a frame; a paint then shows the values as they are.
+        m_shown = currentFrame();
+        return;
+    }
+    if (!m_frames.isActive()) {
+        m_frames.start();
+    }
+}
+
 void DragonAnimationView::flightChanged() {
-    // The stack is as wide as the widest image in it; the flying one leaves it only once faded.
-    updateGeometry();
-    update();
+    if (!isFlying() && m_flight->value() == 0) {
+        // The flying dragon has faded out: the stack narrows to the resting one, and its turned
+        // pictures are not needed until the next flight.
+        updateGeometry();
+        m_tiltedImages.clear();
+    }
+    valueChanged();
+}
+
+void DragonAnimationView::nextFrame() {
+    const Frame frame = currentFrame();
+    if (frame != m_shown) {
+        const QRect area = drawnArea(frame);
+        update(m_shownArea.united(area));
+        m_shown = frame;
+        m_shownArea = area;
+    }
+    // Once the values have come to rest and their last frame is out, no timer runs.
+    if (!valuesMove()) {
+        m_frames.stop();
+    }
+}
+
+DragonAnimationView::Frame DragonAnimationView::currentFrame() const {
+    return {offsetX(), offsetY(), static_cast<int>(std::lround(tilt() * tiltStepsPerDegree)),
+            flight()};
 }
 
 QSize DragonAnimationView::sizeHint() const {
@@ -133,8 +207,37 @@ qreal DragonAnimationView::flight() const {
 }
 
 bool DragonAnimationView::isAnimating() const {
+    return valuesMove() || m_frames.isActive();
+}
+
+bool DragonAnimationView::valuesMove() const {
     return m_offsetY->isAnimating() || m_offsetX->isAnimating() || m_tilt->isAnimating() ||
            m_flight->isAnimating();
+}
+
+QRect DragonAnimationView::flyingPixels(const Frame& frame, qreal ratio) const {
+    // Moved by whole pixels: a picture copied to a whole-pixel place needs no resampling.
+    const QPointF place = (flyingFrame().topLeft() + QPointF(frame.offsetX, frame.offsetY)) * ratio;
+    const QSize pixels = pixelSize(flyingSize, ratio);
+    const int margin = tiltMargin(pixels, frame.tiltStep);
+    return QRect(QPoint(static_cast<int>(std::lround(place.x())),
+                        static_cast<int>(std::lround(place.y()))),
+                 pixels)
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+QRect DragonAnimationView::drawnArea(const Frame& frame) const {
+    QRect area;
+    if (frame.flight < 1) {
+        area = restingFrame().toAlignedRect();
+    }
+    if (frame.flight > 0) {
+        const qreal ratio = devicePixelRatioF();
+        const QRect pixels = flyingPixels(frame, ratio);
+        area |= QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio)
+                    .toAlignedRect();
+    }
+    return area;
 }
 
 const QImage& DragonAnimationView::image(bool flying, qreal ratio) {
@@ -146,30 +249,55 @@ const QImage& DragonAnimationView::image(bool flying, qreal ratio) {
     return cached;
 }
 
-void DragonAnimationView::paintEvent(QPaintEvent*) {
+const QImage& DragonAnimationView::tiltedImage(int tiltStep, qreal ratio) {
+    const QImage& upright = image(true, ratio);
+    if (tiltStep == 0) {
+        return upright;
+    }
+    if (!m_tiltedImages.empty() && m_tiltedImages.begin()->second.devicePixelRatio() != ratio) {
+        m_tiltedImages.clear();
+    }
+    QImage& cached = m_tiltedImages[tiltStep];
+    if (!cached.isNull()) {
+        return cached;
+    }
+    const int margin = tiltMargin(upright.size(), tiltStep);
+    cached =
+        QImage(upright.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    cached.fill(Qt::transparent);
+    QImage source = upright;
+    source.setDevicePixelRatio(1);
+    {
+        // Turned about its own centre, in pixels.
+        QPainter painter(&cached);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(QPointF(cached.size().width(), cached.size().height()) / 2);
+        painter.rotate(stepDegrees(tiltStep));
+        painter.translate(-QPointF(source.width(), source.height()) / 2);
+        painter.drawImage(QPointF(0, 0), source);
+    }
+    cached.setDevicePixelRatio(ratio);
+    return cached;
+}
+
+void DragonAnimationView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal flight = m_flight->value();
+    painter.fillRect(event->rect(), Color::cardFill());
     // The scale the painter really draws at (a screen's ratio, or a render into a 2x image,
     // which the widget's own ratio does not know of), so the picture is never blown up.
     const QTransform device = painter.deviceTransform();
     const qreal ratio = std::max<qreal>(1, std::hypot(device.m11(), device.m12()));
 
-    if (flight < 1) {
-        painter.setOpacity(1 - flight);
+    if (m_shown.flight < 1) {
+        painter.setOpacity(1 - m_shown.flight);
         painter.drawImage(restingFrame(), image(false, ratio));
     }
-    if (flight > 0) {
-        // Rotated about its own centre, then moved: the float never turns the offset itself.
-        const QRectF frame = flyingFrame();
-        painter.save();
-        painter.setOpacity(flight);
-        painter.translate(frame.center() + QPointF(offsetX(), offsetY()));
-        painter.rotate(tilt());
-        painter.translate(-frame.center());
-        painter.drawImage(frame, image(true, ratio));
-        painter.restore();
+    if (m_shown.flight > 0) {
+        const QRect pixels = flyingPixels(m_shown, ratio);
+        painter.setOpacity(m_shown.flight);
+        painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio),
+                          tiltedImage(m_shown.tiltStep, ratio));
     }
 }
 

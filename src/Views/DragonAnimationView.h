@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QTimer>
 #include <QWidget>
+
+#include <map>
 
 namespace tolvo {
 
@@ -16,8 +19,12 @@ class AnimatedValue;
 //
 // The images live in a 160-point-high stack (180 wide while the flying dragon shows, 160 while
 // only the resting one does). Floating carries the flying dragon up to `overhang` points past
-// that stack, so the widget keeps a transparent margin of `overhang` around it; a caller lays
-// it out by stackRect(), letting the margin overlap its spacing.
+// that stack, so the widget keeps a margin of `overhang` around it; a caller lays it out by
+// stackRect(), letting the margin overlap its spacing.
+//
+// The view stands on a card and paints the card's fill itself, so it is opaque and a frame of
+// the float repaints nothing beneath it. All moving values land in one frame at most
+// framesPerSecond times a second, and a frame repaints only where the dragon was and now is.
 class DragonAnimationView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DragonAnimationView)
@@ -28,6 +35,8 @@ public:
 
     static constexpr int stackHeight = 160;
     static constexpr int overhang = 12;
+    // A slow float needs no more: its fastest point moves about a pixel a frame.
+    static constexpr int framesPerSecond = 30;
 
     ClickerStatus status() const { return m_status; }
     // Follows the run status; a change between two flying statuses leaves the float running.
@@ -48,7 +57,8 @@ public:
     qreal tilt() const;
     // How far the cross-fade has gone towards the flying dragon: 0 resting, 1 flying.
     qreal flight() const;
-    // Whether any of the float or the cross-fade is moving (a timer is running).
+    // Whether any of the float or the cross-fade is moving, or its last frame is still due (a
+    // timer is running).
     bool isAnimating() const;
 
     QSize sizeHint() const override;
@@ -57,12 +67,32 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What one frame shows, taken from the animated values when the frame is due; paints draw
+    // this, so a paint never shows more than the repainted area covers.
+    struct Frame {
+        qreal offsetX = 0;
+        qreal offsetY = 0;
+        int tiltStep = 0;
+        qreal flight = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
     void startFlying();
     void stopFlying();
+    void valueChanged();
     void flightChanged();
+    void nextFrame();
+    bool valuesMove() const;
+    Frame currentFrame() const;
+    // Where the flying picture lands, in device pixels at `ratio`, whole pixels.
+    QRect flyingPixels(const Frame& frame, qreal ratio) const;
+    // The area a frame draws on, in widget coordinates.
+    QRect drawnArea(const Frame& frame) const;
     const QImage& image(bool flying, qreal devicePixelRatio);
+    const QImage& tiltedImage(int tiltStep, qreal devicePixelRatio);
 
     ClickerStatus m_status;
     bool m_appeared = false;
@@ -70,10 +100,14 @@ private:
     AnimatedValue* m_offsetX;
     AnimatedValue* m_tilt;
     AnimatedValue* m_flight;
-    // The two pictures rendered once per device pixel ratio, so a floating frame only moves
-    // pixels instead of rendering the artwork again.
+    QTimer m_frames;
+    Frame m_shown;
+    QRect m_shownArea;
+    // The two pictures rendered once per device pixel ratio, and the flying one turned by each
+    // tilt step it has shown, so a floating frame only copies pixels.
     QImage m_flyingImage;
     QImage m_restingImage;
+    std::map<int, QImage> m_tiltedImages;
 };
 
 } // namespace tolvo
