@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace tolvo {
@@ -43,38 +44,74 @@ std::array<int, 3> boxesForGauss(qreal sigma) {
     return sizes;
 }
 
-// One running-sum box blur pass along rows (stride 1) or columns (stride width).
-void boxPass(std::vector<float>& data, int width, int height, int box, bool horizontal) {
-    const int half = (box - 1) / 2;
-    if (half <= 0) {
-        return;
+// The blur works on alpha in 8.8 fixed point (0 to 255 * 256), which keeps the rounding of six
+// passes far below what one 8-bit step shows.
+using AlphaPlane = std::vector<std::uint16_t>;
+constexpr int fixedShift = 8;
+
+// Divides a box's running sum by its size: a multiplication by a 32-bit reciprocal, rounded.
+class BoxAverage {
+public:
+    explicit BoxAverage(int box)
+        : m_reciprocal((std::uint64_t{1} << 32) / static_cast<std::uint64_t>(box) + 1) {}
+    std::uint16_t operator()(std::uint32_t sum) const {
+        return static_cast<std::uint16_t>((sum * m_reciprocal + (std::uint64_t{1} << 31)) >> 32);
     }
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    const std::size_t step = horizontal ? 1 : static_cast<std::size_t>(width);
-    std::vector<float> line(static_cast<std::size_t>(length));
-    const float scale = 1.0F / static_cast<float>(2 * half + 1);
-    for (int l = 0; l < lines; ++l) {
-        const std::size_t base =
-            horizontal ? static_cast<std::size_t>(l) * width : static_cast<std::size_t>(l);
-        for (int i = 0; i < length; ++i) {
-            line[static_cast<std::size_t>(i)] = data[base + static_cast<std::size_t>(i) * step];
+
+private:
+    std::uint64_t m_reciprocal;
+};
+
+// One running-sum box pass along each row; beyond the edges everything is clear.
+void boxRows(const AlphaPlane& in, AlphaPlane& out, int width, int height, int half) {
+    const BoxAverage average(2 * half + 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* source = in.data() + static_cast<std::size_t>(y) * width;
+        std::uint16_t* target = out.data() + static_cast<std::size_t>(y) * width;
+        std::uint32_t sum = 0;
+        for (int x = 0; x <= half && x < width; ++x) {
+            sum += source[x];
         }
-        float sum = 0;
-        for (int i = -half; i <= half; ++i) {
-            if (i >= 0 && i < length) {
-                sum += line[static_cast<std::size_t>(i)];
+        for (int x = 0; x < width; ++x) {
+            target[x] = average(sum);
+            if (x + half + 1 < width) {
+                sum += source[x + half + 1];
+            }
+            if (x - half >= 0) {
+                sum -= source[x - half];
             }
         }
-        for (int i = 0; i < length; ++i) {
-            data[base + static_cast<std::size_t>(i) * step] = sum * scale;
-            const int leaving = i - half;
-            const int entering = i + half + 1;
-            if (leaving >= 0) {
-                sum -= line[static_cast<std::size_t>(leaving)];
+    }
+}
+
+// The same along each column, a row at a time so that memory is read in order.
+void boxColumns(const AlphaPlane& in, AlphaPlane& out, int width, int height, int half) {
+    const BoxAverage average(2 * half + 1);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(width), 0);
+    const auto row = [&in, width](int y) {
+        return in.data() + static_cast<std::size_t>(y) * width;
+    };
+    for (int y = 0; y <= half && y < height; ++y) {
+        const std::uint16_t* source = row(y);
+        for (int x = 0; x < width; ++x) {
+            sums[static_cast<std::size_t>(x)] += source[x];
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint16_t* target = out.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            target[x] = average(sums[static_cast<std::size_t>(x)]);
+        }
+        if (y + half + 1 < height) {
+            const std::uint16_t* entering = row(y + half + 1);
+            for (int x = 0; x < width; ++x) {
+                sums[static_cast<std::size_t>(x)] += entering[x];
             }
-            if (entering < length) {
-                sum += line[static_cast<std::size_t>(entering)];
+        }
+        if (y - half >= 0) {
+            const std::uint16_t* leaving = row(y - half);
+            for (int x = 0; x < width; ++x) {
+                sums[static_cast<std::size_t>(x)] -= leaving[x];
             }
         }
     }
@@ -96,32 +133,44 @@ QImage renderShadow(const QPainterPath& shape, const Shadow& shadow, qreal scale
 
     const int width = pixels.width();
     const int height = pixels.height();
-    std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    AlphaPlane alpha(count);
+    AlphaPlane spare(count);
     for (int y = 0; y < height; ++y) {
         const uchar* row = mask.constScanLine(y);
+        std::uint16_t* target = alpha.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            alpha[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] =
-                static_cast<float>(row[x]) / 255.0F;
+            target[x] = static_cast<std::uint16_t>(row[x] << fixedShift);
         }
     }
     const qreal sigma = shadow.radius / 2.0 * scale;
     if (sigma > 0.1) {
         for (int box : boxesForGauss(sigma)) {
-            boxPass(alpha, width, height, box, true);
-            boxPass(alpha, width, height, box, false);
+            const int half = (box - 1) / 2;
+            if (half <= 0) {
+                continue;
+            }
+            boxRows(alpha, spare, width, height, half);
+            boxColumns(spare, alpha, width, height, half);
         }
     }
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Every 8-bit coverage maps to one premultiplied pixel of the shadow's colour.
     const QColor color = shadow.color.toRgb();
-    const float opacity = color.alphaF();
+    std::array<QRgb, 256> tint{};
+    for (int a = 0; a < 256; ++a) {
+        const int opacity = static_cast<int>(std::lround(a * color.alphaF()));
+        tint[static_cast<std::size_t>(a)] =
+            qPremultiply(qRgba(color.red(), color.green(), color.blue(), opacity));
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    constexpr int half = 1 << (fixedShift - 1);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint16_t* source = alpha.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            const float a =
-                alpha[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] * opacity;
-            const int a255 = std::clamp(static_cast<int>(std::lround(a * 255.0F)), 0, 255);
-            row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a255));
+            const int a = std::min(255, (source[x] + half) >> fixedShift);
+            row[x] = tint[static_cast<std::size_t>(a)];
         }
     }
     image.setDevicePixelRatio(scale);

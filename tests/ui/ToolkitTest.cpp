@@ -258,6 +258,62 @@ private Q_SLOTS:
         }
     }
 
+    void shadowFollowsAGaussianAcrossAStraightEdge_data() {
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("radius 6") << 6.0 << 1.0;
+        QTest::newRow("radius 12") << 12.0 << 1.0;
+        QTest::newRow("radius 18") << 18.0 << 1.0;
+        QTest::newRow("radius 18 at 2x") << 18.0 << 2.0;
+        QTest::newRow("radius 3 at 2x") << 3.0 << 2.0;
+    }
+
+    // The blur stands for a Gaussian of half the radius as deviation: across a long straight
+    // edge the shadow's opacity falls as its integral does, half at the edge itself, the same on
+    // both sides, and is opaque inside and clear beyond its reach.
+    void shadowFollowsAGaussianAcrossAStraightEdge() {
+        QFETCH(qreal, radius);
+        QFETCH(qreal, scale);
+        ShadowPainter::clearCache();
+        const QRectF shape(40, 40, 400, 200);
+        QImage image(QSize(480, 280) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QPainterPath path;
+            path.addRect(shape);
+            ShadowPainter::paint(painter, path, Shadow{Color::black(), radius, 0, 0});
+        }
+        const qreal sigma = radius / 2 * scale;
+        const int edge = static_cast<int>(shape.top() * scale);
+        const auto column = static_cast<int>(shape.center().x() * scale);
+        int worst = 0;
+        for (int offset = -static_cast<int>(4 * sigma); offset <= 4 * sigma; ++offset) {
+            // The pixel's centre lies half a pixel past its index.
+            const qreal outside = -(offset + 0.5);
+            const qreal expected = 255 * 0.5 * std::erfc(outside / (sigma * std::sqrt(2.0)));
+            const QRgb pixel = image.pixel(column, edge + offset);
+            QCOMPARE(qRed(pixel), 0);
+            worst = std::max(worst, static_cast<int>(std::abs(qAlpha(pixel) - expected)));
+        }
+        QVERIFY2(worst <= 6, qPrintable(QStringLiteral("off by %1").arg(worst)));
+        // Left and right edges blur alike, top and bottom alike.
+        const int row = static_cast<int>(shape.center().y() * scale);
+        for (int offset = 1; offset <= 3 * sigma; ++offset) {
+            const int left = static_cast<int>(shape.left() * scale) - offset;
+            const int right = static_cast<int>(shape.right() * scale) + offset - 1;
+            QVERIFY(std::abs(qAlpha(image.pixel(left, row)) - qAlpha(image.pixel(right, row))) <=
+                    1);
+            const int top = edge - offset;
+            const int bottom = static_cast<int>(shape.bottom() * scale) + offset - 1;
+            QVERIFY(std::abs(qAlpha(image.pixel(column, top)) -
+                             qAlpha(image.pixel(column, bottom))) <= 1);
+        }
+        QCOMPARE(qAlpha(image.pixel(column, row)), 255);
+        QCOMPARE(qAlpha(image.pixel(column, edge - static_cast<int>(std::ceil(4 * sigma)) - 2)), 0);
+    }
+
     // A shadowed child paints its shadow on the window beneath it, beyond its own rectangle,
     // and follows it when it moves.
     void dropShadowPaintsOnTheSurface() {
