@@ -314,6 +314,53 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(image.pixel(column, edge - static_cast<int>(std::ceil(4 * sigma)) - 2)), 0);
     }
 
+    // A long rounded rectangle's shadow is drawn from its corners and one stretched pixel of
+    // each straight side: near its ends it is exactly the shadow of a short one rendered whole,
+    // and rectangles that differ only in length share one cached image.
+    void stretchedShadowMatchesOneRenderedWhole_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    void stretchedShadowMatchesOneRenderedWhole() {
+        QFETCH(qreal, scale);
+        ShadowPainter::clearCache();
+        const Shadow shadow{Color::opacity(Color::black(), 0.35), 18, 0, 12};
+        const auto shadowOf = [&](qreal width) {
+            QImage image(QSize(static_cast<int>(width) + 120, 200) * scale,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            ShadowPainter::paint(painter, continuousRoundedRect(QRectF(60, 40, width, 100), 16),
+                                 shadow);
+            return image;
+        };
+        const QImage whole = shadowOf(100);
+        const int afterWhole = ShadowPainter::renderCount();
+        const QImage stretched = shadowOf(500);
+        QCOMPARE(ShadowPainter::renderCount(), afterWhole + 1);
+        const QImage longer = shadowOf(700);
+        QCOMPARE(ShadowPainter::renderCount(), afterWhole + 1);
+
+        // Columns within the blur's reach of one end only: the left 85 points, the right 85.
+        const int span = static_cast<int>(85 * scale);
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < span; ++x) {
+                QCOMPARE(stretched.pixel(x, y), whole.pixel(x, y));
+                QCOMPARE(stretched.pixel(stretched.width() - 1 - x, y),
+                         whole.pixel(whole.width() - 1 - x, y));
+                QCOMPARE(longer.pixel(longer.width() - 1 - x, y),
+                         whole.pixel(whole.width() - 1 - x, y));
+            }
+            // All along the straight side the shadow is the same.
+            const int middle = stretched.width() / 2;
+            QCOMPARE(stretched.pixel(middle, y), stretched.pixel(static_cast<int>(150 * scale), y));
+            QCOMPARE(longer.pixel(longer.width() / 2, y), stretched.pixel(middle, y));
+        }
+    }
+
     // A shadowed child paints its shadow on the window beneath it, beyond its own rectangle,
     // and follows it when it moves.
     void dropShadowPaintsOnTheSurface() {
