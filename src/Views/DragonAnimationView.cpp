@@ -1,7 +1,6 @@
 #include "Views/DragonAnimationView.h"
 
 #include "Theme/Color.h"
-#include "Toolkit/AnimatedValue.h"
 #include "Toolkit/Animation.h"
 #include "Toolkit/AssetImage.h"
 
@@ -54,11 +53,8 @@ QSize pixelSize(QSize points, qreal ratio) {
 DragonAnimationView::DragonAnimationView(ClickerStatus status, QWidget* parent)
     : QWidget(parent)
     , m_status(status)
-    , m_offsetY(new AnimatedValue(this, [this] { valueChanged(); }))
-    , m_offsetX(new AnimatedValue(this, [this] { valueChanged(); }))
-    , m_tilt(new AnimatedValue(this, [this] { valueChanged(); }))
-    , m_flight(new AnimatedValue(
-          this, [this] { flightChanged(); }, flies(status) ? 1.0 : 0.0)) {
+    , m_wide(flies(status))
+    , m_flight(flies(status) ? 1.0 : 0.0) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,32 +77,39 @@ void DragonAnimationView::setStatus(ClickerStatus status) {
     if (isFlying() == wasFlying) {
         return;
     }
+    if (isFlying()) {
+        // The stack widens at once; it narrows only once the flying dragon has faded out.
+        m_wide = true;
+    }
     updateGeometry();
     if (!m_appeared) {
         // Nothing on screen to animate yet: appearing decides.
-        m_flight->set(isFlying() ? 1 : 0);
+        m_flight.set(isFlying() ? 1 : 0);
+        m_wide = isFlying();
+        m_shown = currentFrame();
         return;
     }
-    m_flight->set(isFlying() ? 1 : 0, Animation::easeInOut(0.35));
+    m_flight.set(isFlying() ? 1 : 0, Animation::easeInOut(0.35));
     if (isFlying()) {
         startFlying();
     } else {
         stopFlying();
     }
+    startFrames();
 }
 
 void DragonAnimationView::startFlying() {
     // Three separate swings, out of step: the bob every 2.6 s, drift and tilt every 4.2 s.
-    m_offsetY->set(-16, Animation::easeInOut(1.3).repeatForever(true));
-    m_offsetX->set(10, Animation::easeInOut(2.1).repeatForever(true));
-    m_tilt->set(-4, Animation::easeInOut(2.1).repeatForever(true));
+    m_offsetY.set(-16, Animation::easeInOut(1.3).repeatForever(true));
+    m_offsetX.set(10, Animation::easeInOut(2.1).repeatForever(true));
+    m_tilt.set(-4, Animation::easeInOut(2.1).repeatForever(true));
 }
 
 void DragonAnimationView::stopFlying() {
     const Animation settle = Animation::easeOut(0.4);
-    m_offsetY->set(0, settle);
-    m_offsetX->set(0, settle);
-    m_tilt->set(0, settle);
+    m_offsetY.set(0, settle);
+    m_offsetX.set(0, settle);
+    m_tilt.set(0, settle);
 }
 
 void DragonAnimationView::showEvent(QShowEvent* event) {
@@ -119,6 +122,7 @@ void DragonAnimationView::showEvent(QShowEvent* event) {
     m_appeared = true;
     if (isFlying()) {
         startFlying();
+        startFrames();
     }
 }
 
@@ -128,49 +132,55 @@ void DragonAnimationView::resizeEvent(QResizeEvent* event) {
     m_shownArea = drawnArea(m_shown);
 }
 
-void DragonAnimationView::valueChanged() {
-    if (!isVisible()) {
-        // Off screen nothing needs a frame; a paint then shows the values as they are.
-        m_shown = currentFrame();
-        return;
-    }
+void DragonAnimationView::startFrames() {
     if (!m_frames.isActive()) {
         m_frames.start();
     }
 }
 
-void DragonAnimationView::flightChanged() {
-    if (!isFlying() && m_flight->value() == 0) {
-        // The flying dragon has faded out: the stack narrows to the resting one, and its turned
-        // pictures are not needed until the next flight.
-        updateGeometry();
-        m_tiltedImages.clear();
-    }
-    valueChanged();
+bool DragonAnimationView::moves() const {
+    return m_offsetY.isMoving() || m_offsetX.isMoving() || m_tilt.isMoving() || m_flight.isMoving();
 }
 
 void DragonAnimationView::nextFrame() {
     const Frame frame = currentFrame();
-    if (frame != m_shown) {
+    const bool changed = !looksTheSame(frame, m_shown);
+    m_shown = frame;
+    if (changed) {
         const QRect area = drawnArea(frame);
         update(m_shownArea.united(area));
-        m_shown = frame;
         m_shownArea = area;
     }
+    const bool wide = isFlying() || frame.flight > 0;
+    if (wide != m_wide) {
+        // The flying dragon has faded out: the stack narrows to the resting one, and its turned
+        // pictures are not needed until the next flight.
+        m_wide = wide;
+        updateGeometry();
+        m_tiltedImages.clear();
+    }
     // Once the values have come to rest and their last frame is out, no timer runs.
-    if (!valuesMove()) {
+    if (!moves()) {
         m_frames.stop();
     }
 }
 
 DragonAnimationView::Frame DragonAnimationView::currentFrame() const {
-    return {offsetX(), offsetY(), static_cast<int>(std::lround(tilt() * tiltStepsPerDegree)),
-            flight()};
+    return {m_offsetX.value(), m_offsetY.value(), m_tilt.value(), m_flight.value()};
+}
+
+int DragonAnimationView::tiltStep(const Frame& frame) {
+    return static_cast<int>(std::lround(frame.tilt * tiltStepsPerDegree));
+}
+
+bool DragonAnimationView::looksTheSame(const Frame& a, const Frame& b) const {
+    const qreal ratio = devicePixelRatioF();
+    return a.flight == b.flight && tiltStep(a) == tiltStep(b) &&
+           flyingPixels(a, ratio) == flyingPixels(b, ratio);
 }
 
 QSize DragonAnimationView::sizeHint() const {
-    const bool flyingShown = isFlying() || m_flight->value() > 0;
-    const int width = flyingShown ? flyingSize.width() : restingSize.width();
+    const int width = m_wide ? flyingSize.width() : restingSize.width();
     return {width + 2 * overhang, stackHeight + 2 * overhang};
 }
 
@@ -190,36 +200,11 @@ QRectF DragonAnimationView::restingFrame() const {
     return frame;
 }
 
-qreal DragonAnimationView::offsetX() const {
-    return m_offsetX->value();
-}
-
-qreal DragonAnimationView::offsetY() const {
-    return m_offsetY->value();
-}
-
-qreal DragonAnimationView::tilt() const {
-    return m_tilt->value();
-}
-
-qreal DragonAnimationView::flight() const {
-    return m_flight->value();
-}
-
-bool DragonAnimationView::isAnimating() const {
-    return valuesMove() || m_frames.isActive();
-}
-
-bool DragonAnimationView::valuesMove() const {
-    return m_offsetY->isAnimating() || m_offsetX->isAnimating() || m_tilt->isAnimating() ||
-           m_flight->isAnimating();
-}
-
 QRect DragonAnimationView::flyingPixels(const Frame& frame, qreal ratio) const {
     // Moved by whole pixels: a picture copied to a whole-pixel place needs no resampling.
     const QPointF place = (flyingFrame().topLeft() + QPointF(frame.offsetX, frame.offsetY)) * ratio;
     const QSize pixels = pixelSize(flyingSize, ratio);
-    const int margin = tiltMargin(pixels, frame.tiltStep);
+    const int margin = tiltMargin(pixels, tiltStep(frame));
     return QRect(QPoint(static_cast<int>(std::lround(place.x())),
                         static_cast<int>(std::lround(place.y()))),
                  pixels)
@@ -297,7 +282,7 @@ void DragonAnimationView::paintEvent(QPaintEvent* event) {
         const QRect pixels = flyingPixels(m_shown, ratio);
         painter.setOpacity(m_shown.flight);
         painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio),
-                          tiltedImage(m_shown.tiltStep, ratio));
+                          tiltedImage(tiltStep(m_shown), ratio));
     }
 }
 

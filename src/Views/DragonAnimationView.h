@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/ClickerStatus.h"
+#include "Toolkit/Motion.h"
 
 #include <QImage>
 #include <QRectF>
@@ -10,8 +11,6 @@
 #include <map>
 
 namespace tolvo {
-
-class AnimatedValue;
 
 // The status card's mascot: a dragon resting while nothing is under way, floating (bobbing,
 // drifting and tilting) while a run arms, counts down or clicks. The card hands it the run
@@ -23,8 +22,9 @@ class AnimatedValue;
 // stackRect(), letting the margin overlap its spacing.
 //
 // The view stands on a card and paints the card's fill itself, so it is opaque and a frame of
-// the float repaints nothing beneath it. All moving values land in one frame at most
-// framesPerSecond times a second, and a frame repaints only where the dragon was and now is.
+// the float repaints nothing beneath it. One timer takes a frame of all moving values
+// framesPerSecond times a second while anything moves, and a frame repaints only where the
+// dragon was and now is; at rest no timer runs.
 class DragonAnimationView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DragonAnimationView)
@@ -52,14 +52,15 @@ public:
     // The resting dragon's frame (160 by 160).
     QRectF restingFrame() const;
 
-    qreal offsetX() const;
-    qreal offsetY() const;
-    qreal tilt() const;
+    // The float and the cross-fade as the latest frame shows them.
+    qreal offsetX() const { return m_shown.offsetX; }
+    qreal offsetY() const { return m_shown.offsetY; }
+    qreal tilt() const { return m_shown.tilt; }
     // How far the cross-fade has gone towards the flying dragon: 0 resting, 1 flying.
-    qreal flight() const;
+    qreal flight() const { return m_shown.flight; }
     // Whether any of the float or the cross-fade is moving, or its last frame is still due (a
     // timer is running).
-    bool isAnimating() const;
+    bool isAnimating() const { return m_frames.isActive(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -70,37 +71,40 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What one frame shows, taken from the animated values when the frame is due; paints draw
+    // What one frame shows, taken from the moving values when the frame is due; paints draw
     // this, so a paint never shows more than the repainted area covers.
     struct Frame {
         qreal offsetX = 0;
         qreal offsetY = 0;
-        int tiltStep = 0;
+        qreal tilt = 0;
         qreal flight = 0;
-        bool operator==(const Frame&) const = default;
     };
 
     void startFlying();
     void stopFlying();
-    void valueChanged();
-    void flightChanged();
+    void startFrames();
     void nextFrame();
-    bool valuesMove() const;
     Frame currentFrame() const;
+    bool moves() const;
+    static int tiltStep(const Frame& frame);
     // Where the flying picture lands, in device pixels at `ratio`, whole pixels.
     QRect flyingPixels(const Frame& frame, qreal ratio) const;
     // The area a frame draws on, in widget coordinates.
     QRect drawnArea(const Frame& frame) const;
+    bool looksTheSame(const Frame& a, const Frame& b) const;
     const QImage& image(bool flying, qreal devicePixelRatio);
     const QImage& tiltedImage(int tiltStep, qreal devicePixelRatio);
 
     ClickerStatus m_status;
     bool m_appeared = false;
-    AnimatedValue* m_offsetY;
-    AnimatedValue* m_offsetX;
-    AnimatedValue* m_tilt;
-    AnimatedValue* m_flight;
-    QTimer m_frames;
+    // Whether the stack is as wide as the flying dragon: from the moment it flies until it has
+    // faded out.
+    bool m_wide;
+    Motion m_offsetY;
+    Motion m_offsetX;
+    Motion m_tilt;
+    Motion m_flight;
+    QTimer m_frames{this};
     Frame m_shown;
     QRect m_shownArea;
     // The two pictures rendered once per device pixel ratio, and the flying one turned by each

@@ -161,20 +161,39 @@ void DragonAnimationViewTest::paintsTheCardFillAroundTheDragon() {
     }
 }
 
-// While it floats, the view repaints at most framesPerSecond times a second, each time only
-// where the dragon was and now is, never its whole rectangle.
+// While it floats, the view wakes and repaints at most framesPerSecond times a second, each
+// time only where the dragon was and now is, never its whole rectangle.
 void DragonAnimationViewTest::floatRepaintsOnlyTheDragonAtItsFrameRate() {
     auto view = shown(ClickerStatus::running);
     PaintRecorder paints;
     view->installEventFilter(&paints);
+    // Every timer the view keeps is its child.
+    struct WakeCounter : QObject {
+        explicit WakeCounter(QObject* owner)
+            : view(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Timer && watched->parent() == view) {
+                ++wakes;
+            }
+            return false;
+        }
+        QObject* view;
+        int wakes = 0;
+    } wakes(view.get());
+    QCoreApplication::instance()->installEventFilter(&wakes);
     QTRY_VERIFY(!paints.areas.empty());
     paints.areas.clear();
+    wakes.wakes = 0;
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(1000);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    QCoreApplication::instance()->removeEventFilter(&wakes);
+    const double most = seconds * DragonAnimationView::framesPerSecond * 1.15 + 1;
+    QVERIFY2(wakes.wakes <= most,
+             qPrintable(QStringLiteral("%1 wake-ups in %2 s").arg(wakes.wakes).arg(seconds)));
     const auto frames = static_cast<double>(paints.areas.size());
-    QVERIFY2(frames <= seconds * DragonAnimationView::framesPerSecond * 1.15 + 1,
+    QVERIFY2(frames <= most,
              qPrintable(QStringLiteral("%1 paints in %2 s").arg(frames).arg(seconds)));
     QVERIFY(frames >= 3);
     const QRect all = view->rect();
