@@ -9,6 +9,7 @@
 #include "Toolkit/Font.h"
 #include "Toolkit/Gradients.h"
 #include "Toolkit/HoverTracker.h"
+#include "Toolkit/Motion.h"
 #include "Toolkit/ObservingWidget.h"
 #include "Toolkit/OpacityTransition.h"
 #include "Toolkit/ShadowPainter.h"
@@ -484,6 +485,31 @@ private Q_SLOTS:
         QApplication::sendEvent(&widget, &leave);
         QApplication::sendEvent(&widget, &leave);
         QCOMPARE(reports, (std::vector<bool>{true, false}));
+    }
+
+    // A motion read off the clock: it jumps without an animation, eases to its target and then
+    // rests there, swings for good when repeating, and a new target starts from where it is.
+    void motionMovesFromWhereItIs() {
+        Motion motion(2);
+        QCOMPARE(motion.value(), 2.0);
+        QVERIFY(!motion.isMoving());
+        motion.set(4);
+        QCOMPARE(motion.value(), 4.0);
+        QVERIFY(!motion.isMoving());
+
+        motion.set(10, Animation::easeInOut(0.3));
+        QVERIFY(motion.isMoving());
+        QTRY_VERIFY(motion.value() > 6);
+        const qreal midway = motion.value();
+        motion.set(0, Animation::easeOut(0.3));
+        QVERIFY(std::abs(motion.value() - midway) < 1);
+        QTRY_VERIFY(!motion.isMoving());
+        QCOMPARE(motion.value(), 0.0);
+
+        motion.set(-4, Animation::easeInOut(0.1).repeatForever(true));
+        QTRY_VERIFY(motion.value() < -3.5);
+        QTRY_VERIFY(motion.value() > -0.5);
+        QVERIFY(motion.isMoving());
     }
 
     void easingCurves_data() {
