@@ -9,8 +9,10 @@ class QPainter;
 namespace tolvo {
 
 // Paints blurred shape shadows from a process-wide cache: a shadow is rendered once per shape,
-// size, blur, colour and device pixel ratio, and every later paint just draws the cached image,
-// so hover changes and frequent repaints stay cheap.
+// blur, colour and device pixel ratio, and every later paint just draws the cached image, so
+// hover changes and frequent repaints stay cheap. A rectangle with rounded (or any) corners is
+// cached as a nine-patch: its four blurred corners with the straight sides between them cut
+// short, the sides stretched when drawn, so rectangles of any length share one small image.
 class ShadowPainter {
 public:
     // Paints `shadow` of `shape` (in the painter's coordinates).

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void tinkIsOurOwnShortClick();
     void onlyKnownNamesGiveASound_data();
     void onlyKnownNamesGiveASound();
+    void audioLoadsOnlyWhenASoundFirstPlays();
     void playingWithoutAnAudioDeviceIsSilent();
     void workspaceHandsValidAddressesToTheDesktop();
     void helpPageIsFoundBesideTheProgramOrInTheDataDirectory();
@@ -69,8 +70,47 @@ void QtPlatformServicesTest::onlyKnownNamesGiveASound() {
     QCOMPARE(library.soundNamed(name.toStdString()) != nullptr, found);
 }
 
+namespace {
+
+// Whether a shared object whose path contains `name` is mapped into this process.
+bool loaded(const char* name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return maps.readAll().contains(name);
+}
+
+} // namespace
+
+// Making sounds loads no audio machinery; the first one played loads the sound module (and Qt
+// Multimedia with it) from the first directory that holds it. With the module nowhere, playing
+// is silence.
+void QtPlatformServicesTest::audioLoadsOnlyWhenASoundFirstPlays() {
+    QVERIFY(!loaded("libQt6Multimedia"));
+    QTemporaryDir nowhere;
+    QVERIFY(nowhere.isValid());
+    QtSoundLibrary silent(QStringList{nowhere.path()});
+    const std::unique_ptr<Sound> quiet = silent.soundNamed("Tink");
+    QVERIFY(quiet);
+    quiet->play();
+    quiet->stop();
+    quiet->play();
+    QVERIFY(!loaded("libQt6Multimedia"));
+
+    QtSoundLibrary library(QStringList{nowhere.path(), QStringLiteral(TOLVO_PROGRAM_DIR)});
+    const std::unique_ptr<Sound> sound = library.soundNamed("Tink");
+    QVERIFY(sound);
+    sound->stop();
+    QVERIFY(!loaded("libQt6Multimedia"));
+    sound->play();
+    QVERIFY(loaded("tolvo-sound-effect"));
+    QVERIFY(loaded("libQt6Multimedia"));
+    sound->stop();
+}
+
 void QtPlatformServicesTest::playingWithoutAnAudioDeviceIsSilent() {
-    QtSoundLibrary library;
+    QtSoundLibrary library(QStringList{QStringLiteral(TOLVO_PROGRAM_DIR)});
     const std::unique_ptr<Sound> sound = library.soundNamed("Tink");
     QVERIFY(sound);
     for (int i = 0; i < 5; ++i) {

@@ -9,6 +9,7 @@
 #include "Toolkit/Font.h"
 #include "Toolkit/Gradients.h"
 #include "Toolkit/HoverTracker.h"
+#include "Toolkit/Motion.h"
 #include "Toolkit/ObservingWidget.h"
 #include "Toolkit/OpacityTransition.h"
 #include "Toolkit/ShadowPainter.h"
@@ -258,6 +259,109 @@ private Q_SLOTS:
         }
     }
 
+    void shadowFollowsAGaussianAcrossAStraightEdge_data() {
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("radius 6") << 6.0 << 1.0;
+        QTest::newRow("radius 12") << 12.0 << 1.0;
+        QTest::newRow("radius 18") << 18.0 << 1.0;
+        QTest::newRow("radius 18 at 2x") << 18.0 << 2.0;
+        QTest::newRow("radius 3 at 2x") << 3.0 << 2.0;
+    }
+
+    // The blur stands for a Gaussian of half the radius as deviation: across a long straight
+    // edge the shadow's opacity falls as its integral does, half at the edge itself, the same on
+    // both sides, and is opaque inside and clear beyond its reach.
+    void shadowFollowsAGaussianAcrossAStraightEdge() {
+        QFETCH(qreal, radius);
+        QFETCH(qreal, scale);
+        ShadowPainter::clearCache();
+        const QRectF shape(40, 40, 400, 200);
+        QImage image(QSize(480, 280) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QPainterPath path;
+            path.addRect(shape);
+            ShadowPainter::paint(painter, path, Shadow{Color::black(), radius, 0, 0});
+        }
+        const qreal sigma = radius / 2 * scale;
+        const int edge = static_cast<int>(shape.top() * scale);
+        const auto column = static_cast<int>(shape.center().x() * scale);
+        int worst = 0;
+        for (int offset = -static_cast<int>(4 * sigma); offset <= 4 * sigma; ++offset) {
+            // The pixel's centre lies half a pixel past its index.
+            const qreal outside = -(offset + 0.5);
+            const qreal expected = 255 * 0.5 * std::erfc(outside / (sigma * std::sqrt(2.0)));
+            const QRgb pixel = image.pixel(column, edge + offset);
+            QCOMPARE(qRed(pixel), 0);
+            worst = std::max(worst, static_cast<int>(std::abs(qAlpha(pixel) - expected)));
+        }
+        QVERIFY2(worst <= 6, qPrintable(QStringLiteral("off by %1").arg(worst)));
+        // Left and right edges blur alike, top and bottom alike.
+        const int row = static_cast<int>(shape.center().y() * scale);
+        for (int offset = 1; offset <= 3 * sigma; ++offset) {
+            const int left = static_cast<int>(shape.left() * scale) - offset;
+            const int right = static_cast<int>(shape.right() * scale) + offset - 1;
+            QVERIFY(std::abs(qAlpha(image.pixel(left, row)) - qAlpha(image.pixel(right, row))) <=
+                    1);
+            const int top = edge - offset;
+            const int bottom = static_cast<int>(shape.bottom() * scale) + offset - 1;
+            QVERIFY(std::abs(qAlpha(image.pixel(column, top)) -
+                             qAlpha(image.pixel(column, bottom))) <= 1);
+        }
+        QCOMPARE(qAlpha(image.pixel(column, row)), 255);
+        QCOMPARE(qAlpha(image.pixel(column, edge - static_cast<int>(std::ceil(4 * sigma)) - 2)), 0);
+    }
+
+    // A long rounded rectangle's shadow is drawn from its corners and one stretched pixel of
+    // each straight side: near its ends it is exactly the shadow of a short one rendered whole,
+    // and rectangles that differ only in length share one cached image.
+    void stretchedShadowMatchesOneRenderedWhole_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+
+    void stretchedShadowMatchesOneRenderedWhole() {
+        QFETCH(qreal, scale);
+        ShadowPainter::clearCache();
+        const Shadow shadow{Color::opacity(Color::black(), 0.35), 18, 0, 12};
+        const auto shadowOf = [&](qreal width) {
+            QImage image(QSize(static_cast<int>(width) + 120, 200) * scale,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            ShadowPainter::paint(painter, continuousRoundedRect(QRectF(60, 40, width, 100), 16),
+                                 shadow);
+            return image;
+        };
+        const QImage whole = shadowOf(100);
+        const int afterWhole = ShadowPainter::renderCount();
+        const QImage stretched = shadowOf(500);
+        QCOMPARE(ShadowPainter::renderCount(), afterWhole + 1);
+        const QImage longer = shadowOf(700);
+        QCOMPARE(ShadowPainter::renderCount(), afterWhole + 1);
+
+        // Columns within the blur's reach of one end only: the left 85 points, the right 85.
+        const int span = static_cast<int>(85 * scale);
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < span; ++x) {
+                QCOMPARE(stretched.pixel(x, y), whole.pixel(x, y));
+                QCOMPARE(stretched.pixel(stretched.width() - 1 - x, y),
+                         whole.pixel(whole.width() - 1 - x, y));
+                QCOMPARE(longer.pixel(longer.width() - 1 - x, y),
+                         whole.pixel(whole.width() - 1 - x, y));
+            }
+            // All along the straight side the shadow is the same.
+            const int middle = stretched.width() / 2;
+            QCOMPARE(stretched.pixel(middle, y), stretched.pixel(static_cast<int>(150 * scale), y));
+            QCOMPARE(longer.pixel(longer.width() / 2, y), stretched.pixel(middle, y));
+        }
+    }
+
     // A shadowed child paints its shadow on the window beneath it, beyond its own rectangle,
     // and follows it when it moves.
     void dropShadowPaintsOnTheSurface() {
@@ -381,6 +485,31 @@ private Q_SLOTS:
         QApplication::sendEvent(&widget, &leave);
         QApplication::sendEvent(&widget, &leave);
         QCOMPARE(reports, (std::vector<bool>{true, false}));
+    }
+
+    // A motion read off the clock: it jumps without an animation, eases to its target and then
+    // rests there, swings for good when repeating, and a new target starts from where it is.
+    void motionMovesFromWhereItIs() {
+        Motion motion(2);
+        QCOMPARE(motion.value(), 2.0);
+        QVERIFY(!motion.isMoving());
+        motion.set(4);
+        QCOMPARE(motion.value(), 4.0);
+        QVERIFY(!motion.isMoving());
+
+        motion.set(10, Animation::easeInOut(0.3));
+        QVERIFY(motion.isMoving());
+        QTRY_VERIFY(motion.value() > 6);
+        const qreal midway = motion.value();
+        motion.set(0, Animation::easeOut(0.3));
+        QVERIFY(std::abs(motion.value() - midway) < 1);
+        QTRY_VERIFY(!motion.isMoving());
+        QCOMPARE(motion.value(), 0.0);
+
+        motion.set(-4, Animation::easeInOut(0.1).repeatForever(true));
+        QTRY_VERIFY(motion.value() < -3.5);
+        QTRY_VERIFY(motion.value() > -0.5);
+        QVERIFY(motion.isMoving());
     }
 
     void easingCurves_data() {

@@ -2,21 +2,29 @@
 
 #include "Platform/Desktop/NamedSound.h"
 
-#include <QSoundEffect>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
 
 namespace tolvo {
 
-// One short sound played with QSoundEffect. Without an audio device the effect stays silent;
-// nothing is reported.
+// One short sound. The audio machinery behind it (the sound module, see QtSoundModule) is
+// loaded when the sound is first played; without the module, or without an audio device, the
+// sound stays silent.
 class QtSound final : public Sound {
 public:
-    explicit QtSound(const QUrl& source);
+    QtSound(QUrl source, QStringList moduleDirectories);
+    ~QtSound() override;
 
     void stop() override;
     void play() override;
 
 private:
-    QSoundEffect m_effect;
+    QUrl m_source;
+    QStringList m_moduleDirectories;
+    bool m_loadTried = false;
+    std::unique_ptr<Sound> m_effect;
 };
 
 } // namespace tolvo

@@ -1,11 +1,16 @@
 #include "Views/DragonAnimationView.h"
 
 #include "Pixels.h"
+#include "Theme/Color.h"
 #include "Toolkit/Animation.h"
 #include "Toolkit/AssetImage.h"
 #include "Toolkit/Font.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -25,11 +30,42 @@ std::unique_ptr<DragonAnimationView> shown(ClickerStatus status) {
     return view;
 }
 
-// The artwork's own opaque area when fitted into `frame`.
-QRectF artInk(const QString& name, const QRectF& frame) {
-    QImage art = AssetImage::image(name, frame.size().toSize(), pixelScale);
-    return inkBounds(art, QRectF(QPointF(0, 0), frame.size())).translated(frame.topLeft());
+// The view paints the card's fill around the dragon: its picture is what differs from that.
+QRectF dragonInk(const QImage& image, const QRectF& area) {
+    QImage ink = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb fill = Color::cardFill().rgba();
+    for (int y = 0; y < ink.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            const int difference = std::max({std::abs(qRed(row[x]) - qRed(fill)),
+                                             std::abs(qGreen(row[x]) - qGreen(fill)),
+                                             std::abs(qBlue(row[x]) - qBlue(fill))});
+            row[x] = difference > 8 ? 0xff000000 : 0;
+        }
+    }
+    return inkBounds(ink, area);
 }
+
+// The artwork's own visible area when fitted into `frame` on the card's fill.
+QRectF artInk(const QString& name, const QRectF& frame) {
+    const QImage art = AssetImage::image(name, frame.size().toSize(), pixelScale);
+    QImage onCard(art.size(), QImage::Format_ARGB32_Premultiplied);
+    onCard.setDevicePixelRatio(pixelScale);
+    onCard.fill(Color::cardFill());
+    QPainter(&onCard).drawImage(QPointF(0, 0), art);
+    return dragonInk(onCard, QRectF(QPointF(0, 0), frame.size())).translated(frame.topLeft());
+}
+
+// Records the area of every paint the view receives.
+struct PaintRecorder : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            areas.push_back(static_cast<QPaintEvent*>(event)->region().boundingRect());
+        }
+        return false;
+    }
+    std::vector<QRect> areas;
+};
 
 bool nearRect(const QRectF& a, const QRectF& b, qreal tolerance) {
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
@@ -58,6 +94,9 @@ private Q_SLOTS:
     void initTestCase() { loadFonts(); }
     void showsOneImageByStatus_data();
     void showsOneImageByStatus();
+    void paintsTheCardFillAroundTheDragon();
+    void floatRepaintsOnlyTheDragonAtItsFrameRate();
+    void screenMatchesARenderAfterAFlight();
     void keepsItsStackHeightInBothStates();
     void floatsOnlyOnceOnScreen();
     void floatFollowsItsTimings();
@@ -98,7 +137,7 @@ void DragonAnimationViewTest::showsOneImageByStatus() {
 
     const QImage image = renderAt2x(view);
     const QRectF expected = artInk(flying ? u"DragonFly"_qs : u"DragonIdle"_qs, frame);
-    const QRectF drawn = inkBounds(image, QRectF(view.rect()));
+    const QRectF drawn = dragonInk(image, QRectF(view.rect()));
     QVERIFY2(nearRect(drawn, expected, 1.0), qPrintable(QStringLiteral("drawn %1,%2 %3x%4")
                                                             .arg(drawn.x())
                                                             .arg(drawn.y())
@@ -107,6 +146,79 @@ void DragonAnimationViewTest::showsOneImageByStatus() {
 
     view.show();
     QCOMPARE(view.isAnimating(), flying);
+}
+
+// It stands on the status card and fills its whole rectangle with the card's colour, so that a
+// frame of the float repaints nothing beneath it.
+void DragonAnimationViewTest::paintsTheCardFillAroundTheDragon() {
+    DragonAnimationView view(ClickerStatus::running);
+    view.resize(view.sizeHint());
+    const QImage image = renderAt2x(view);
+    for (const QPointF corner :
+         {QPointF(0.5, 0.5), QPointF(view.width() - 0.5, 0.5), QPointF(0.5, view.height() - 0.5),
+          QPointF(view.width() - 0.5, view.height() - 0.5)}) {
+        QCOMPARE(colorAt(image, corner).rgba(), Color::cardFill().rgba());
+    }
+}
+
+// While it floats, the view wakes and repaints at most framesPerSecond times a second, each
+// time only where the dragon was and now is, never its whole rectangle.
+void DragonAnimationViewTest::floatRepaintsOnlyTheDragonAtItsFrameRate() {
+    auto view = shown(ClickerStatus::running);
+    PaintRecorder paints;
+    view->installEventFilter(&paints);
+    // Every timer the view keeps is its child.
+    struct WakeCounter : QObject {
+        explicit WakeCounter(QObject* owner)
+            : view(owner) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Timer && watched->parent() == view) {
+                ++wakes;
+            }
+            return false;
+        }
+        QObject* view;
+        int wakes = 0;
+    } wakes(view.get());
+    QCoreApplication::instance()->installEventFilter(&wakes);
+    QTRY_VERIFY(!paints.areas.empty());
+    paints.areas.clear();
+    wakes.wakes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(1000);
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    QCoreApplication::instance()->removeEventFilter(&wakes);
+    const double most = seconds * DragonAnimationView::framesPerSecond * 1.15 + 1;
+    QVERIFY2(wakes.wakes <= most,
+             qPrintable(QStringLiteral("%1 wake-ups in %2 s").arg(wakes.wakes).arg(seconds)));
+    const auto frames = static_cast<double>(paints.areas.size());
+    QVERIFY2(frames <= most,
+             qPrintable(QStringLiteral("%1 paints in %2 s").arg(frames).arg(seconds)));
+    QVERIFY(frames >= 3);
+    const QRect all = view->rect();
+    for (const QRect& area : paints.areas) {
+        QVERIFY(all.contains(area));
+        QVERIFY2(area.width() * area.height() < all.width() * all.height() * 0.9,
+                 qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    }
+}
+
+// Each frame repaints the place the dragon leaves as well as the one it takes: after a flight
+// and its settling, what is on screen is exactly what a fresh paint draws.
+void DragonAnimationViewTest::screenMatchesARenderAfterAFlight() {
+    auto view = shown(ClickerStatus::running);
+    QTRY_VERIFY(view->offsetY() < -8);
+    view->setStatus(ClickerStatus::idle);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isAnimating(), 2000);
+    QCoreApplication::processEvents();
+    const QImage onScreen = QGuiApplication::primaryScreen()
+                                ->grabWindow(view->winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.size(), fresh.size());
+    QVERIFY(onScreen == fresh);
 }
 
 void DragonAnimationViewTest::keepsItsStackHeightInBothStates() {
@@ -176,7 +288,7 @@ void DragonAnimationViewTest::floatCarriesTheFlyingImage() {
     auto view = shown(ClickerStatus::running);
     QTRY_VERIFY(view->offsetY() < -8);
     const QImage image = renderAt2x(*view);
-    const QRectF drawn = inkBounds(image, QRectF(view->rect()));
+    const QRectF drawn = dragonInk(image, QRectF(view->rect()));
     const QRectF resting = artInk(u"DragonFly"_qs, view->flyingFrame());
     QVERIFY(drawn.center().y() < resting.center().y() - 6);
     QVERIFY(drawn.center().x() > resting.center().x());
@@ -210,21 +322,11 @@ void DragonAnimationViewTest::stoppingSettlesAndEndsEveryTimer() {
     QCOMPARE(view->tilt(), 0.0);
     QCOMPARE(view->flight(), 0.0);
 
-    int paints = 0;
-    struct PaintCounter : QObject {
-        explicit PaintCounter(int& n)
-            : count(n) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint)
-                ++count;
-            return false;
-        }
-        int& count;
-    } counter(paints);
-    view->installEventFilter(&counter);
+    PaintRecorder paints;
+    view->installEventFilter(&paints);
     QTest::qWait(120);
-    QCOMPARE(paints, 0);
-    view->removeEventFilter(&counter);
+    QCOMPARE(paints.areas.size(), 0U);
+    view->removeEventFilter(&paints);
 }
 
 // The two images cross-fade over 0.35 s, ease-in-out; mid-way both are drawn.
@@ -237,7 +339,7 @@ void DragonAnimationViewTest::startingCrossFadesTheImages() {
     if (flight < 0.8) {
         const QImage image = renderAt2x(*view);
         // The resting dragon's belly sits where the flying one has nothing at its start.
-        QVERIFY(!inkBounds(image, QRectF(view->rect())).isEmpty());
+        QVERIFY(!dragonInk(image, QRectF(view->rect())).isEmpty());
     }
     QTRY_COMPARE_WITH_TIMEOUT(view->flight(), 1.0, 1000);
     QVERIFY(view->isAnimating()); // the float goes on
