@@ -11,6 +11,7 @@
 #include "Platform/X11/X11HotkeyService.h"
 #include "Platform/X11/X11MouseEventServices.h"
 #include "Platform/X11/X11MouseLocation.h"
+#include "Platform/X11/X11WindowActivation.h"
 #include "Services/DonationManager.h"
 #include "Services/HotkeyManager.h"
 #include "Services/PresetStore.h"
@@ -40,6 +41,8 @@ void bringToFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        tolvo::activateWindowForUser(window.winId());
 }
 
 } // namespace
