@@ -7,6 +7,7 @@
 #include "StoreHarness.h"
 #include "Theme/Color.h"
 #include "Toolkit/Font.h"
+#include "Toolkit/ObservingWidget.h"
 #include "Toolkit/Sheet.h"
 #include "Views/Cards/PermissionButton.h"
 #include "Views/Cards/StatusCard.h"
@@ -91,7 +92,11 @@ private:
     void makeView();
     void showView(QSize size = {ContentView::minimumWidth, ContentView::minimumHeight});
     void makeReminderDue();
-    void settle() { QCoreApplication::processEvents(); }
+    // The views refresh at most once per display frame, so a change shows a frame later.
+    void settle() {
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!ObservingWidget::anyRefreshPending());
+    }
 
     std::unique_ptr<StoreHarness> m_harness;
     std::unique_ptr<ObservedDefaults> m_donationDefaults;
