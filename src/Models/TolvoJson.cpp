@@ -93,6 +93,10 @@ Json parse(std::string_view text) {
         }
         return true;
     };
+    // The parser takes a NUL byte for the end of its input, so a record followed by a NUL and
+    // anything at all would be read as that record alone. No JSON text holds a raw NUL.
+    if (text.find('\0') != std::string_view::npos)
+        fail("not valid JSON: a NUL byte");
     try {
         return Json::parse(text.begin(), text.end(), limitDepth);
     } catch (const nlohmann::json::exception& error) {

@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Truncated", defaultConfigJson.substr(0, defaultConfigJson.size() - 1)},
         TextCase{"TrailingGarbage", defaultConfigJson + "x"},
         TextCase{"TwoObjects", defaultConfigJson + defaultConfigJson},
+        TextCase{"NulThenGarbage", defaultConfigJson + std::string("\0{x\xFF", 4)},
+        TextCase{"NulAtTheEnd", defaultConfigJson + std::string(1, '\0')},
         TextCase{"Garbage", std::string("\x00\xFF\xFE{\x01", 5)},
         TextCase{"Comment", "/* c */" + defaultConfigJson},
         TextCase{"InvalidUtf8InString", replaced(defaultConfigJson, "\"left\"", "\"left\xC3\"")},
@@ -444,6 +446,7 @@ TEST(PresetCoding, AcceptsLowerCaseIdAndExtraKeys) {
 
 TEST(PresetCoding, ListMustBeAnArray) {
     EXPECT_THROW(decodePresets(encodeJson(samplePreset())), DecodingError);
+    EXPECT_THROW(decodePresets("[]" + std::string("\0]", 2)), DecodingError);
     EXPECT_THROW(decodePresets("null"), DecodingError);
     EXPECT_THROW(decodePresets("[1]"), DecodingError);
 }
