@@ -236,8 +236,8 @@ Preset presetFromJson(const Json& value) {
     const Json& createdAt = requiredMember(object, "createdAt");
     if (!createdAt.is_number())
         wrongType("createdAt", "a number");
-    // Any number is a date: one too far out for the clock (a literal past a double's range
-    // included) becomes the nearest date the clock holds.
+    // Any number is a date: one too far out for the clock becomes the nearest date it holds,
+    // so one odd date never costs the user the whole list.
     return Preset{*id, std::move(name), std::move(config),
                   dateWithTimeIntervalSinceReferenceDate(createdAt.get<double>())};
 }
