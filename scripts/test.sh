@@ -6,5 +6,14 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVO_SANITIZE=ON >/dev/null
 cmake --build build/debug
+
+# --- fuzzing: a clang tree of its own with the libFuzzer targets, each run for a short budget
+# (TOLVO_FUZZ_SECONDS; tests/fuzz/README.md says how to run them longer) ---
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTOLVO_FUZZ=ON >/dev/null
+cmake --build build/fuzz
+(cd build/fuzz && ctest --output-on-failure -j "$(nproc)")
+# --- end of fuzzing ---
+
 cd build/debug
 ctest --output-on-failure -j "$(nproc)"
