@@ -77,6 +77,11 @@ int main(int argc, char** argv) {
     writeSeed(out / "presets", "user.json", encodeJson(userPresets()));
     writeSeed(out / "presets", "built-ins.json", encodeJson(Preset::builtIns()));
     writeSeed(out / "presets", "one.json", encodeJson(userPresets().front()));
+    // Dates at the ends of what the clock holds, where a step further must not overflow.
+    writeSeed(out / "presets", "clock-ends.json",
+              encodeJson(std::vector<Preset>{
+                  Preset{.name = "Last", .config = {}, .createdAt = Date::max()},
+                  Preset{.name = "First", .config = {}, .createdAt = Date::min()}}));
 
     // A settings file as the program leaves it, with a value of every kind.
     const fs::path ini = out / "Tolvo.ini";

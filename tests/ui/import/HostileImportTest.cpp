@@ -6,14 +6,15 @@
 #include "StoreHarness.h"
 #include "Views/Cards/FooterBar.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <variant>
 
 namespace tolvo {
 
