@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
+    clang libclang-rt-dev
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
     libx11-dev libxdamage-dev libxi-dev libxtst-dev
     nlohmann-json3-dev

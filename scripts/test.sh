@@ -11,5 +11,14 @@ cmake --build build/debug
 # the sanitizer tree.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVO_BUILD_TESTS=ON >/dev/null
 cmake --build build/release
+
+# --- fuzzing: a clang tree of its own with the libFuzzer targets, each run for a short budget
+# (TOLVO_FUZZ_SECONDS; tests/fuzz/README.md says how to run them longer) ---
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTOLVO_FUZZ=ON >/dev/null
+cmake --build build/fuzz
+(cd build/fuzz && ctest --output-on-failure -j "$(nproc)")
+# --- end of fuzzing ---
+
 cd build/debug
 ctest --output-on-failure -j "$(nproc)"

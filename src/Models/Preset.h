@@ -14,7 +14,8 @@ struct Preset {
     Uuid id = Uuid::random();
     std::string name;
     TolvoConfig config;
-    Date createdAt = std::chrono::system_clock::now();
+    // Made as precise as the stored form, so a preset reads back equal to itself.
+    Date createdAt = roundedToStoredPrecision(std::chrono::system_clock::now());
 
     // The three built-in presets, built once per process with new ids and the build moment.
     static const std::vector<Preset>& builtIns();

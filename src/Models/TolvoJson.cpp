@@ -21,10 +21,6 @@ using OrderedJson = nlohmann::ordered_json;
 // walking or destroying a parsed value can never exhaust the stack, whatever the input holds.
 constexpr int maxNestingDepth = 64;
 
-// Seconds from the reference date that the clock's 64-bit nanosecond count can hold with room
-// to spare (about 285 years either side).
-constexpr double maxDateSeconds = 9.0e9;
-
 double finite(double value, const char* key) {
     if (!std::isfinite(value))
         throw EncodingError(std::string(key) + " is not a finite number");
@@ -93,6 +89,10 @@ Json parse(std::string_view text) {
         }
         return true;
     };
+    // The parser takes a NUL byte for the end of its input, so a record followed by a NUL and
+    // anything at all would be read as that record alone. No JSON text holds a raw NUL.
+    if (text.find('\0') != std::string_view::npos)
+        fail("not valid JSON: a NUL byte");
     try {
         return Json::parse(text.begin(), text.end(), limitDepth);
     } catch (const nlohmann::json::exception& error) {
@@ -233,11 +233,13 @@ Preset presetFromJson(const Json& value) {
         fail("\"id\" is not a UUID");
     auto name = stringValue(requiredMember(object, "name"), "name");
     auto config = configFromJson(requiredMember(object, "config"));
-    const double createdAt = doubleValue(requiredMember(object, "createdAt"), "createdAt");
-    if (std::abs(createdAt) > maxDateSeconds)
-        wrongType("createdAt", "a date the clock can hold");
+    const Json& createdAt = requiredMember(object, "createdAt");
+    if (!createdAt.is_number())
+        wrongType("createdAt", "a number");
+    // Any number is a date: one too far out for the clock becomes the nearest date it holds,
+    // so one odd date never costs the user the whole list.
     return Preset{*id, std::move(name), std::move(config),
-                  dateWithTimeIntervalSinceReferenceDate(createdAt)};
+                  dateWithTimeIntervalSinceReferenceDate(createdAt.get<double>())};
 }
 
 } // namespace

@@ -242,7 +242,8 @@ void TolvoStore::apply(const Preset& preset) {
 }
 
 void TolvoStore::saveCurrentAsPreset(const std::string& name) {
-    Preset preset{Uuid::random(), name, m_config.get(), m_mainActor.wallNow()};
+    Preset preset{Uuid::random(), name, m_config.get(),
+                  roundedToStoredPrecision(m_mainActor.wallNow())};
     m_presets.mutate([&preset](std::vector<Preset>& list) { list.push_back(std::move(preset)); });
     m_presetStore.savePresets(m_presets.get());
 }

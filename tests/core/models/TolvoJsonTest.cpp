@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Truncated", defaultConfigJson.substr(0, defaultConfigJson.size() - 1)},
         TextCase{"TrailingGarbage", defaultConfigJson + "x"},
         TextCase{"TwoObjects", defaultConfigJson + defaultConfigJson},
+        TextCase{"NulThenGarbage", defaultConfigJson + std::string("\0{x\xFF", 4)},
+        TextCase{"NulAtTheEnd", defaultConfigJson + std::string(1, '\0')},
         TextCase{"Garbage", std::string("\x00\xFF\xFE{\x01", 5)},
         TextCase{"Comment", "/* c */" + defaultConfigJson},
         TextCase{"InvalidUtf8InString", replaced(defaultConfigJson, "\"left\"", "\"left\xC3\"")},
@@ -425,8 +427,7 @@ const RejectCase presetRejectCases[] = {
     {"IdAsNumber", set("id", 7)},
     {"NameAsNumber", set("name", 7)},
     {"CreatedAtAsString", set("createdAt", "2024-01-01")},
-    {"CreatedAtPastTheClock", set("createdAt", 1e300)},
-    {"CreatedAtBeforeTheClock", set("createdAt", -1e12)},
+    {"CreatedAtAsBoolean", set("createdAt", true)},
     {"ConfigAsString", set("config", "{}")},
     {"ConfigMissingKey", [](OrderedJson& j) { j["config"].erase("stopMode"); }},
     {"ConfigBadHotkey", [](OrderedJson& j) { j["config"]["hotkey"].erase("display"); }},
@@ -444,6 +445,7 @@ TEST(PresetCoding, AcceptsLowerCaseIdAndExtraKeys) {
 
 TEST(PresetCoding, ListMustBeAnArray) {
     EXPECT_THROW(decodePresets(encodeJson(samplePreset())), DecodingError);
+    EXPECT_THROW(decodePresets("[]" + std::string("\0]", 2)), DecodingError);
     EXPECT_THROW(decodePresets("null"), DecodingError);
     EXPECT_THROW(decodePresets("[1]"), DecodingError);
 }
