@@ -159,10 +159,12 @@ QWidget* ContentView::makeRightColumn() {
 
 void ContentView::updateButtons() {
     const ClickerStatus status = m_store->runtime()->status;
-    m_start->setEnabled(
-        isStartEnabled(m_store->config().get(), status, m_store->clicksSettling().get()));
+    // Stop first: when Start, focused from the keyboard, starts a run and disables itself, its
+    // focus moves on to the Stop button that is now enabled.
     const bool running = isRunningState(status);
     m_stop->setState(!running, running);
+    m_start->setEnabled(
+        isStartEnabled(m_store->config().get(), status, m_store->clicksSettling().get()));
 }
 
 void ContentView::refresh() {

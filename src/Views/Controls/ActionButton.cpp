@@ -33,7 +33,9 @@ ActionButton::ActionButton(QString title, QString systemImage, std::function<voi
     , m_metrics(metrics) {
     setText(title);
     setAccessibleName(title);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click takes no keyboard focus: Start disables itself when clicked, and the focus it
+    // held would jump on to the window's first control and show its ring there.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_action)

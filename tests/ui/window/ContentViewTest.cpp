@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void buttonsFollowTheStore_data();
     void buttonsFollowTheStore();
     void startAndStopRunTheStore();
+    void startingARunLeavesTheKeyboardWhereItWas();
     void startWaitsUntilTheLastRunsClicksHaveLanded();
     void showingChecksPermissionBeforeTheReminder();
     void dueReminderOpensTheSheetAndAnyDismissalClearsIt_data();
@@ -307,6 +309,38 @@ void ContentViewTest::startAndStopRunTheStore() {
     QTRY_VERIFY(m_view->startButton()->isEnabled());
     QVERIFY(!m_view->stopButton()->isEnabled());
     QVERIFY(!m_view->stopButton()->isActive());
+}
+
+void ContentViewTest::startingARunLeavesTheKeyboardWhereItWas() {
+    makeView();
+    showView();
+    QApplication::setActiveWindow(m_view.get());
+    TolvoStore& store = m_view->store();
+    store.config().set(StoreHarness::runConfig(1, std::nullopt));
+    settle();
+
+    // Clicked, Start takes no focus, so disabling itself moves no focus ring onto another
+    // control.
+    auto* const field = m_view->findChild<QLineEdit*>();
+    QVERIFY(field != nullptr);
+    field->setFocus(Qt::MouseFocusReason);
+    QWidget* const focused = QApplication::focusWidget();
+    QCOMPARE(focused, field);
+    QTest::mouseClick(m_view->startButton(), Qt::LeftButton);
+    QCOMPARE(store.runtime()->status, ClickerStatus::running);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    store.stop();
+    settle();
+
+    // Pressed from the keyboard, Start hands its focus to Stop.
+    m_view->startButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_view->startButton()->hasFocus());
+    QTest::keyClick(m_view->startButton(), Qt::Key_Space);
+    QCOMPARE(store.runtime()->status, ClickerStatus::running);
+    settle();
+    QVERIFY(m_view->stopButton()->hasFocus());
+    store.stop();
 }
 
 void ContentViewTest::startWaitsUntilTheLastRunsClicksHaveLanded() {
