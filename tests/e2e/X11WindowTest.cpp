@@ -1,17 +1,6 @@
 #include "InMemoryUserDefaults.h"
 #include "Models/HotkeyCombo.h"
-#include "Platform/Qt/QtMainActor.h"
-#include "Platform/Qt/QtSoundLibrary.h"
-#include "Platform/Qt/QtWorkspace.h"
-#include "Platform/Tasks/SerialQueue.h"
-#include "Platform/X11/X11AccessibilityTrust.h"
-#include "Platform/X11/X11HotkeyService.h"
-#include "Platform/X11/X11MouseEventServices.h"
-#include "Platform/X11/X11MouseLocation.h"
-#include "RecordingLog.h"
 #include "Services/DonationManager.h"
-#include "Services/HotkeyManager.h"
-#include "Services/PresetStore.h"
 #include "State/TolvoStore.h"
 #include "TestDisplay.h"
 #include "Toolkit/Font.h"
@@ -22,6 +11,7 @@
 #include "Views/TitleBar.h"
 #include "X11Probe.h"
 #include "X11RawPresses.h"
+#include "X11StoreParts.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -70,17 +60,7 @@ private:
 
     std::unique_ptr<X11Probe> m_probe;
     std::unique_ptr<X11RawPresses> m_presses;
-    std::unique_ptr<QtMainActor> m_actor;
-    std::unique_ptr<InMemoryUserDefaults> m_defaults;
-    std::unique_ptr<PresetStore> m_presetStore;
-    std::unique_ptr<X11HotkeyService> m_hotkeyService;
-    std::unique_ptr<RecordingLog> m_log;
-    std::unique_ptr<HotkeyManager> m_hotkey;
-    std::unique_ptr<X11MouseEventServices> m_mouseEvents;
-    std::unique_ptr<X11MouseLocation> m_mouseLocation;
-    std::unique_ptr<X11AccessibilityTrust> m_trust;
-    std::unique_ptr<QtWorkspace> m_workspace;
-    std::unique_ptr<QtSoundLibrary> m_sounds;
+    std::unique_ptr<X11StoreParts> m_parts;
     std::unique_ptr<InMemoryUserDefaults> m_donationDefaults;
     std::unique_ptr<ContentView> m_view;
 };
@@ -95,37 +75,14 @@ void X11WindowTest::init() {
     m_probe = std::make_unique<X11Probe>(display);
     m_presses = std::make_unique<X11RawPresses>(display);
     QVERIFY(m_presses->listening());
-    m_actor = std::make_unique<QtMainActor>();
-    m_defaults = std::make_unique<InMemoryUserDefaults>();
-    m_presetStore = std::make_unique<PresetStore>(*m_defaults);
-    m_hotkeyService = std::make_unique<X11HotkeyService>(*m_actor, display);
-    m_log = std::make_unique<RecordingLog>();
-    m_hotkey = std::make_unique<HotkeyManager>(*m_hotkeyService, *m_actor, *m_log);
-    m_mouseEvents = std::make_unique<X11MouseEventServices>(display);
-    m_mouseLocation = std::make_unique<X11MouseLocation>(display);
-    m_trust = std::make_unique<X11AccessibilityTrust>(display);
-    m_workspace = std::make_unique<QtWorkspace>([](const QUrl&) { return true; });
-    m_sounds = std::make_unique<QtSoundLibrary>();
+    m_parts = std::make_unique<X11StoreParts>(display);
     m_donationDefaults = std::make_unique<InMemoryUserDefaults>();
 
     m_view = std::make_unique<ContentView>(
-        *m_actor,
+        m_parts->actor, [this] { return m_parts->makeStore(); },
         [this] {
-            return TolvoStore::create({
-                .mainActor = *m_actor,
-                .presetStore = *m_presetStore,
-                .hotkey = *m_hotkey,
-                .engineQueue = std::make_unique<SerialQueue>("tolvo.engine"),
-                .mouseEvents = *m_mouseEvents,
-                .mouseLocation = *m_mouseLocation,
-                .accessibilityTrust = *m_trust,
-                .workspace = *m_workspace,
-                .accessibilitySettingsUrl = "file:///synthetic-input.html",
-                .sounds = *m_sounds,
-            });
-        },
-        [this] {
-            return std::make_unique<DonationManager>(*m_donationDefaults, *m_actor, *m_workspace);
+            return std::make_unique<DonationManager>(*m_donationDefaults, m_parts->actor,
+                                                     m_parts->workspace);
         });
     m_view->resize(ContentView::minimumWidth, ContentView::minimumHeight);
     m_view->show();
@@ -141,18 +98,8 @@ void X11WindowTest::cleanup() {
         QTest::qWait(50);
         m_view.reset();
     }
-    m_hotkey.reset();
     m_donationDefaults.reset();
-    m_sounds.reset();
-    m_workspace.reset();
-    m_trust.reset();
-    m_mouseLocation.reset();
-    m_mouseEvents.reset();
-    m_log.reset();
-    m_hotkeyService.reset();
-    m_presetStore.reset();
-    m_defaults.reset();
-    m_actor.reset();
+    m_parts.reset();
     m_presses.reset();
     m_probe.reset();
 }
