@@ -102,6 +102,15 @@ void X11Probe::key(unsigned long keysym, bool press) {
     XSync(m_display, False);
 }
 
+void X11Probe::typeControlAlt(unsigned long keysym) {
+    key(XK_Control_L, true);
+    key(XK_Alt_L, true);
+    key(keysym, true);
+    key(keysym, false);
+    key(XK_Alt_L, false);
+    key(XK_Control_L, false);
+}
+
 void X11Probe::tapBurst(unsigned long keysym, int times) {
     const KeyCode code = XKeysymToKeycode(m_display, keysym);
     for (int i = 0; i < times; ++i) {

@@ -53,7 +53,6 @@ private:
     QPoint centreOf(const QWidget* widget) const {
         return widget->mapToGlobal(widget->rect().center());
     }
-    void typeControlAlt(unsigned long keysym);
     void tap(unsigned long keysym);
     // Gives the keyboard focus to a window of another client, as a user switching away does.
     void focusAnotherWindow();
@@ -104,15 +103,6 @@ void X11WindowTest::cleanup() {
     m_probe.reset();
 }
 
-void X11WindowTest::typeControlAlt(unsigned long keysym) {
-    m_probe->key(XK_Control_L, true);
-    m_probe->key(XK_Alt_L, true);
-    m_probe->key(keysym, true);
-    m_probe->key(keysym, false);
-    m_probe->key(XK_Alt_L, false);
-    m_probe->key(XK_Control_L, false);
-}
-
 void X11WindowTest::tap(unsigned long keysym) {
     m_probe->key(keysym, true);
     m_probe->key(keysym, false);
@@ -148,7 +138,7 @@ void X11WindowTest::aRunEndingWithThePointerOnStartDoesNotStartItselfAgain() {
     const int before = m_presses->count();
 
     // Started by the shortcut, with the pointer resting on Start.
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE_WITH_TIMEOUT(store().runtime()->status, ClickerStatus::completed, 10000);
     // Long enough for a restarted run to show many times over.
     QTest::qWait(1500);
@@ -190,9 +180,9 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     m_probe->warpPointer(centreOf(m_view->titleBar()).x(), centreOf(m_view->titleBar()).y());
     // The shortcut works before recording.
     QTest::qWait(50);
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::idle);
 
     auto* recorder = m_view->findChild<HotkeyRecorder*>();
@@ -208,9 +198,9 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     QTRY_VERIFY(recorder->isRecording());
 
     if (end == u"K") {
-        typeControlAlt(XK_k);
+        m_probe->typeControlAlt(XK_k);
     } else if (end == u"J") {
-        typeControlAlt(XK_j);
+        m_probe->typeControlAlt(XK_j);
     } else if (end == u"Escape") {
         tap(XK_Escape);
     } else if (end == u"focus") {
@@ -227,8 +217,8 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     // The configuration's shortcut toggles again, from wherever the keyboard is; a shortcut
     // that was replaced does nothing (an odd number of toggles would leave the run going).
     if (recorded == controlOptionJ)
-        typeControlAlt(XK_k);
-    typeControlAlt(recorded == controlOptionJ ? XK_j : XK_k);
+        m_probe->typeControlAlt(XK_k);
+    m_probe->typeControlAlt(recorded == controlOptionJ ? XK_j : XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
     store().stop();
 }
