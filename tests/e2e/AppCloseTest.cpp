@@ -1,13 +1,12 @@
 #include "Platform/X11/X11ErrorTrap.h"
+#include "ProgramHome.h"
 #include "TestDisplay.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -125,9 +124,9 @@ void AppCloseTest::closingTheWindowQuitsAndKeepsTheSettings() {
     QVERIFY(display);
     QVERIFY2(!shortcutTaken(display.get()), "the shortcut is free before the program starts");
 
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString settingsPath = QDir(home.path()).filePath(QStringLiteral("Tolvo/Tolvo.ini"));
+    const ProgramHome home;
+    QVERIFY(home.valid());
+    const QString settingsPath = home.settingsFile();
     {
         // A reminder not due for an hour, so no sheet stands in the way of closing.
         QSettings settings(settingsPath, QSettings::IniFormat);
@@ -143,16 +142,8 @@ void AppCloseTest::closingTheWindowQuitsAndKeepsTheSettings() {
         settings.setValue(QStringLiteral("donation.remindersShown"), QStringLiteral("int:0"));
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(displayName));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // Qt's own D-Bus use leaks a little at exit; that is not what this test is about.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TOLVO_PROGRAM), {});
+    home.start(program, displayName);
     QVERIFY(program.waitForStarted());
 
     Window window = 0;
