@@ -9,6 +9,7 @@
 #include "Views/Controls/HotkeyRecorderField.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/TitleBar.h"
+#include "X11OwnWindow.h"
 #include "X11Probe.h"
 #include "X11RawPresses.h"
 #include "X11StoreParts.h"
@@ -110,17 +111,7 @@ void X11WindowTest::tap(unsigned long keysym) {
 
 void X11WindowTest::focusAnotherWindow() {
     Display* display = m_probe->display();
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = StructureNotifyMask;
-    const Window other =
-        XCreateWindow(display, XDefaultRootWindow(display), 1200, 0, 20, 20, 0, CopyFromParent,
-                      InputOutput, nullptr, CWOverrideRedirect | CWEventMask, &attributes);
-    XMapRaised(display, other);
-    XEvent event;
-    do {
-        XNextEvent(display, &event);
-    } while (event.type != MapNotify);
+    const Window other = mapOwnWindow(display, 1200, 0, 20, 20);
     XSetInputFocus(display, other, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
 }

@@ -1,5 +1,7 @@
 #include "X11Windows.h"
 
+#include "X11OwnWindow.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -53,20 +55,7 @@ unsigned long X11Windows::viewableWindowOf(long long pid) {
 }
 
 void X11Windows::coverAndTakeFocus() {
-    const int screen = XDefaultScreen(m_display);
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = StructureNotifyMask;
-    m_own = XCreateWindow(m_display, XRootWindow(m_display, screen), 0, 0,
-                          static_cast<unsigned int>(XDisplayWidth(m_display, screen)),
-                          static_cast<unsigned int>(XDisplayHeight(m_display, screen)), 0,
-                          CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWEventMask,
-                          &attributes);
-    XMapRaised(m_display, m_own);
-    XEvent event;
-    do {
-        XNextEvent(m_display, &event);
-    } while (event.type != MapNotify);
+    m_own = mapOwnWindowOverScreen(m_display);
     XSetInputFocus(m_display, m_own, RevertToPointerRoot, CurrentTime);
     XSync(m_display, False);
 }

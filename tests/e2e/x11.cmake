@@ -1,4 +1,4 @@
-set(x11_e2e_helpers X11Probe.cpp PrivateXServer.cpp)
+set(x11_e2e_helpers X11Probe.cpp X11OwnWindow.cpp PrivateXServer.cpp)
 set(x11_store_helpers X11StoreParts.cpp ${x11_e2e_helpers})
 add_tolvo_test(NAME test_x11_clicks SOURCES X11ClickTest.cpp ${x11_e2e_helpers}
     LIBS tolvo_x11 X11::X11 X11::Xtst XVFB)
