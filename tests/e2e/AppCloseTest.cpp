@@ -1,6 +1,7 @@
 #include "Platform/X11/X11ErrorTrap.h"
 #include "ProgramHome.h"
 #include "TestDisplay.h"
+#include "X11WindowProperty.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -54,19 +54,8 @@ Window windowOf(Display* display, Window window, qint64 pid) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    bool ours = false;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data && items == 1 && format == 32)
-        ours = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data)) == pid;
-    if (data)
-        XFree(data);
+    const std::vector<unsigned long> owner = cardinals(display, window, "_NET_WM_PID");
+    const bool ours = owner.size() == 1 && static_cast<qint64>(owner[0]) == pid;
     Atom* protocols = nullptr;
     int protocolCount = 0;
     if (ours && XGetWMProtocols(display, window, &protocols, &protocolCount)) {

@@ -1,8 +1,8 @@
 #include "X11Windows.h"
 
 #include "X11OwnWindow.h"
+#include "X11WindowProperty.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <stdexcept>
@@ -22,7 +22,6 @@ X11Windows::~X11Windows() {
 }
 
 unsigned long X11Windows::viewableWindowOf(long long pid) {
-    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -32,22 +31,12 @@ unsigned long X11Windows::viewableWindowOf(long long pid) {
         return 0;
     unsigned long found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                               &format, &items, &after, &data) == Success &&
-            data != nullptr) {
-            XWindowAttributes attributes{};
-            if (items == 1 &&
-                *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid) &&
-                XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(data);
-        }
+        const std::vector<unsigned long> owner = cardinals(m_display, children[i], "_NET_WM_PID");
+        XWindowAttributes attributes{};
+        if (owner.size() == 1 && owner[0] == static_cast<unsigned long>(pid) &&
+            XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable)
+            found = children[i];
     }
     if (children != nullptr)
         XFree(children);
