@@ -1,5 +1,6 @@
 #include "DesktopControl.h"
 
+#include "Platform/Desktop/HotkeyService.h"
 #include "Platform/Desktop/KeyCodeTable.h"
 
 #include <X11/Xlib.h>
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace tolvo {
-namespace {
-
-// The hot-key mask bits, as the program maps them to X modifiers.
-constexpr std::uint32_t commandKey = 256;
-constexpr std::uint32_t shiftKey = 512;
-constexpr std::uint32_t optionKey = 2048;
-constexpr std::uint32_t controlKey = 4096;
-
-} // namespace
 
 DesktopControl::DesktopControl(const std::string& displayName) {
     m_display = XOpenDisplay(displayName.c_str());

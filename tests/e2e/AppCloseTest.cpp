@@ -1,15 +1,14 @@
 #include "Platform/X11/X11ErrorTrap.h"
+#include "ProgramHome.h"
 #include "TestDisplay.h"
+#include "X11WindowProperty.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -55,19 +54,8 @@ Window windowOf(Display* display, Window window, qint64 pid) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    bool ours = false;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data && items == 1 && format == 32)
-        ours = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data)) == pid;
-    if (data)
-        XFree(data);
+    const std::vector<unsigned long> owner = cardinals(display, window, "_NET_WM_PID");
+    const bool ours = owner.size() == 1 && static_cast<qint64>(owner[0]) == pid;
     Atom* protocols = nullptr;
     int protocolCount = 0;
     if (ours && XGetWMProtocols(display, window, &protocols, &protocolCount)) {
@@ -125,9 +113,9 @@ void AppCloseTest::closingTheWindowQuitsAndKeepsTheSettings() {
     QVERIFY(display);
     QVERIFY2(!shortcutTaken(display.get()), "the shortcut is free before the program starts");
 
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString settingsPath = QDir(home.path()).filePath(QStringLiteral("Tolvo/Tolvo.ini"));
+    const ProgramHome home;
+    QVERIFY(home.valid());
+    const QString settingsPath = home.settingsFile();
     {
         // A reminder not due for an hour, so no sheet stands in the way of closing.
         QSettings settings(settingsPath, QSettings::IniFormat);
@@ -143,16 +131,8 @@ void AppCloseTest::closingTheWindowQuitsAndKeepsTheSettings() {
         settings.setValue(QStringLiteral("donation.remindersShown"), QStringLiteral("int:0"));
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(displayName));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // Qt's own D-Bus use leaks a little at exit; that is not what this test is about.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TOLVO_PROGRAM), {});
+    home.start(program, displayName);
     QVERIFY(program.waitForStarted());
 
     Window window = 0;

@@ -1,6 +1,7 @@
 #include "Platform/Qt/AccessibilityHelpPage.h"
 #include "Platform/Qt/QtWorkspace.h"
 #include "TestDisplay.h"
+#include "X11WindowProperty.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -69,27 +69,6 @@ int ignoreXErrors(Display*, XErrorEvent*) {
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
 };
-
-// The 32-bit items of a window property (Xlib hands format-32 items over as longs).
-std::vector<unsigned long> cardinals(Display* display, Window window, const char* name) {
-    const Atom property = XInternAtom(display, name, False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, property, 0, 1L << 24, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success &&
-        data != nullptr) {
-        if (format == 32) {
-            const auto* longs = reinterpret_cast<const unsigned long*>(data);
-            items.assign(longs, longs + count);
-        }
-        XFree(data);
-    }
-    return items;
-}
 
 // The viewable window that process `pid` mapped, at the top or one level down (a window
 // manager's frame); 0 while there is none.

@@ -68,7 +68,6 @@ private Q_SLOTS:
 
 private:
     // Ctrl+Alt+<key> as a user types it: modifiers down, key down and up, modifiers up.
-    void typeControlAlt(unsigned long keysym);
     // Presses the sentinel hot key and waits for it: every event before it has been handled.
     void settle();
 
@@ -101,18 +100,9 @@ void X11HotkeyTest::cleanup() {
     m_probe.reset();
 }
 
-void X11HotkeyTest::typeControlAlt(unsigned long keysym) {
-    m_probe->key(XK_Control_L, true);
-    m_probe->key(XK_Alt_L, true);
-    m_probe->key(keysym, true);
-    m_probe->key(keysym, false);
-    m_probe->key(XK_Alt_L, false);
-    m_probe->key(XK_Control_L, false);
-}
-
 void X11HotkeyTest::settle() {
     const int before = m_presses.byId[sentinelId.id];
-    typeControlAlt(XK_q);
+    m_probe->typeControlAlt(XK_q);
     QTRY_COMPARE(m_presses.byId[sentinelId.id], before + 1);
 }
 
@@ -134,7 +124,7 @@ void X11HotkeyTest::onePressCallsTheHandlerOnceOnTheMainThread() {
     QVERIFY(ref != EventHotKeyRef{});
 
     m_probe->setLocks(capsLock, numLock);
-    typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_c);
     QTRY_COMPARE(m_presses.byId[1], 1);
     settle();
     QCOMPARE(m_presses.byId[1], 1);
@@ -175,7 +165,7 @@ void X11HotkeyTest::holdingThroughAutorepeatIsStillOnePress() {
     QCOMPARE(m_presses.byId[1], 1);
 
     // A new physical press after the release counts again.
-    typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_c);
     settle();
     QCOMPARE(m_presses.byId[1], 2);
 }
@@ -202,8 +192,8 @@ void X11HotkeyTest::registeringAnotherCombinationReplacesTheFirst() {
     EventHotKeyRef second{};
     QCOMPARE(m_service->registerEventHotKey(keyZ, controlOption, {0x746f6c76, 2}, &second), noErr);
 
-    typeControlAlt(XK_c);
-    typeControlAlt(XK_z);
+    m_probe->typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_z);
     settle();
     QCOMPARE(m_presses.byId[1], 0);
     QCOMPARE(m_presses.byId[2], 1);
@@ -233,12 +223,12 @@ void X11HotkeyTest::aCombinationHeldByAnotherClientIsRefusedAndNothingStaysGrabb
 
     XUngrabKey(other, x, modifiers, XDefaultRootWindow(other));
     XSync(other, False);
-    typeControlAlt(XK_x);
+    m_probe->typeControlAlt(XK_x);
     // The service goes on working after the server's error.
     settle();
     QCOMPARE(m_presses.byId[3], 0);
     QCOMPARE(m_service->registerEventHotKey(keyX, controlOption, {0x746f6c76, 3}, &ref), noErr);
-    typeControlAlt(XK_x);
+    m_probe->typeControlAlt(XK_x);
     QTRY_COMPARE(m_presses.byId[3], 1);
 }
 
@@ -264,13 +254,13 @@ void X11HotkeyTest::theShortcutManagerFiresOnceOnTheMainThreadAndFollowsReplacem
     };
     manager.registerHotkey(HotkeyCombo{0xC0000, keyC, "⌃⌥C"}, onFire);
     m_probe->setLocks(true, true);
-    typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_c);
     QTRY_COMPARE(fired, 1);
 
     int firedAfterReplacement = 0;
     manager.registerHotkey(HotkeyCombo{0xC0000, keyZ, "⌃⌥Z"}, [&] { ++firedAfterReplacement; });
-    typeControlAlt(XK_c);
-    typeControlAlt(XK_z);
+    m_probe->typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_z);
     settle();
     QTRY_COMPARE(firedAfterReplacement, 1);
     QCOMPARE(fired, 1);
@@ -294,12 +284,12 @@ void X11HotkeyTest::theShortcutManagerLogsARefusedCombinationAndTheProgramGoesOn
 
     XUngrabKey(other, x, ControlMask | Mod1Mask, XDefaultRootWindow(other));
     XSync(other, False);
-    typeControlAlt(XK_x);
+    m_probe->typeControlAlt(XK_x);
     settle();
     QCOMPARE(fired, 0);
 
     manager.registerHotkey(HotkeyCombo{0xC0000, keyC, "⌃⌥C"}, [&] { ++fired; });
-    typeControlAlt(XK_c);
+    m_probe->typeControlAlt(XK_c);
     QTRY_COMPARE(fired, 1);
     QCOMPARE(log.lines.size(), std::size_t{1});
 }

@@ -1,6 +1,7 @@
 #include "X11Probe.h"
 
 #include "Platform/X11/X11ErrorTrap.h"
+#include "X11OwnWindow.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -33,20 +34,7 @@ void PrintTo(const X11Probe::ButtonRecord& r, std::ostream* out) {
 }
 
 void X11Probe::showWindow() {
-    const int screen = XDefaultScreen(m_display);
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
-    m_window = XCreateWindow(m_display, XRootWindow(m_display, screen), 0, 0,
-                             static_cast<unsigned int>(XDisplayWidth(m_display, screen)),
-                             static_cast<unsigned int>(XDisplayHeight(m_display, screen)), 0,
-                             CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWEventMask,
-                             &attributes);
-    XMapRaised(m_display, m_window);
-    XEvent event;
-    do {
-        XNextEvent(m_display, &event);
-    } while (event.type != MapNotify);
+    m_window = mapOwnWindowOverScreen(m_display, ButtonPressMask | ButtonReleaseMask);
     XSync(m_display, False);
 }
 
@@ -100,6 +88,15 @@ void X11Probe::key(unsigned long keysym, bool press) {
     const KeyCode code = XKeysymToKeycode(m_display, keysym);
     XTestFakeKeyEvent(m_display, code, press ? True : False, CurrentTime);
     XSync(m_display, False);
+}
+
+void X11Probe::typeControlAlt(unsigned long keysym) {
+    key(XK_Control_L, true);
+    key(XK_Alt_L, true);
+    key(keysym, true);
+    key(keysym, false);
+    key(XK_Alt_L, false);
+    key(XK_Control_L, false);
 }
 
 void X11Probe::tapBurst(unsigned long keysym, int times) {

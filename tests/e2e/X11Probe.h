@@ -41,6 +41,8 @@ public:
     void click(int x, int y);
     // Presses or releases a key through XTest, by keysym, and waits until the server has it.
     void key(unsigned long keysym, bool press);
+    // Types the key with Control and Alt held, as a user types a shortcut.
+    void typeControlAlt(unsigned long keysym);
     // Presses and releases the key `times` times in one batch, as fast as XTest can: the server
     // gives most of these events one and the same time stamp.
     void tapBurst(unsigned long keysym, int times);

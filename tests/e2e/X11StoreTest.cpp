@@ -1,18 +1,7 @@
-#include "InMemoryUserDefaults.h"
-#include "Platform/Qt/QtMainActor.h"
-#include "Platform/Qt/QtSoundLibrary.h"
-#include "Platform/Qt/QtWorkspace.h"
-#include "Platform/Tasks/SerialQueue.h"
-#include "Platform/X11/X11AccessibilityTrust.h"
-#include "Platform/X11/X11HotkeyService.h"
-#include "Platform/X11/X11MouseEventServices.h"
-#include "Platform/X11/X11MouseLocation.h"
-#include "RecordingLog.h"
-#include "Services/HotkeyManager.h"
-#include "Services/PresetStore.h"
 #include "State/TolvoStore.h"
 #include "TestDisplay.h"
 #include "X11Probe.h"
+#include "X11StoreParts.h"
 
 #include <QTest>
 #include <QTimer>
@@ -38,17 +27,7 @@ private:
     ClickerStatus status() const { return m_store->runtime().get().status; }
 
     std::unique_ptr<X11Probe> m_probe;
-    std::unique_ptr<QtMainActor> m_actor;
-    std::unique_ptr<InMemoryUserDefaults> m_defaults;
-    std::unique_ptr<PresetStore> m_presetStore;
-    std::unique_ptr<X11HotkeyService> m_hotkeyService;
-    std::unique_ptr<RecordingLog> m_log;
-    std::unique_ptr<HotkeyManager> m_hotkey;
-    std::unique_ptr<X11MouseEventServices> m_mouseEvents;
-    std::unique_ptr<X11MouseLocation> m_mouseLocation;
-    std::unique_ptr<X11AccessibilityTrust> m_trust;
-    std::unique_ptr<QtWorkspace> m_workspace;
-    std::unique_ptr<QtSoundLibrary> m_sounds;
+    std::unique_ptr<X11StoreParts> m_parts;
     std::shared_ptr<TolvoStore> m_store;
 };
 
@@ -56,17 +35,7 @@ void X11StoreTest::init() {
     QVERIFY(!testDisplayName().empty());
     m_probe = std::make_unique<X11Probe>(testDisplayName());
     m_probe->showWindow();
-    m_actor = std::make_unique<QtMainActor>();
-    m_defaults = std::make_unique<InMemoryUserDefaults>();
-    m_presetStore = std::make_unique<PresetStore>(*m_defaults);
-    m_hotkeyService = std::make_unique<X11HotkeyService>(*m_actor, testDisplayName());
-    m_log = std::make_unique<RecordingLog>();
-    m_hotkey = std::make_unique<HotkeyManager>(*m_hotkeyService, *m_actor, *m_log);
-    m_mouseEvents = std::make_unique<X11MouseEventServices>(testDisplayName());
-    m_mouseLocation = std::make_unique<X11MouseLocation>(testDisplayName());
-    m_trust = std::make_unique<X11AccessibilityTrust>(testDisplayName());
-    m_workspace = std::make_unique<QtWorkspace>([](const QUrl&) { return true; });
-    m_sounds = std::make_unique<QtSoundLibrary>();
+    m_parts = std::make_unique<X11StoreParts>(testDisplayName());
 }
 
 void X11StoreTest::cleanup() {
@@ -76,33 +45,12 @@ void X11StoreTest::cleanup() {
         QTest::qWait(20);
         m_store.reset();
     }
-    m_sounds.reset();
-    m_workspace.reset();
-    m_trust.reset();
-    m_mouseLocation.reset();
-    m_mouseEvents.reset();
-    m_hotkey.reset();
-    m_log.reset();
-    m_hotkeyService.reset();
-    m_presetStore.reset();
-    m_defaults.reset();
-    m_actor.reset();
+    m_parts.reset();
     m_probe.reset();
 }
 
 void X11StoreTest::makeStore(const TolvoConfig& config) {
-    m_store = TolvoStore::create({
-        .mainActor = *m_actor,
-        .presetStore = *m_presetStore,
-        .hotkey = *m_hotkey,
-        .engineQueue = std::make_unique<SerialQueue>("tolvo.engine"),
-        .mouseEvents = *m_mouseEvents,
-        .mouseLocation = *m_mouseLocation,
-        .accessibilityTrust = *m_trust,
-        .workspace = *m_workspace,
-        .accessibilitySettingsUrl = "file:///synthetic-input.html",
-        .sounds = *m_sounds,
-    });
+    m_store = m_parts->makeStore();
     m_store->config().set(config);
 }
 

@@ -1,17 +1,6 @@
 #include "InMemoryUserDefaults.h"
 #include "Models/HotkeyCombo.h"
-#include "Platform/Qt/QtMainActor.h"
-#include "Platform/Qt/QtSoundLibrary.h"
-#include "Platform/Qt/QtWorkspace.h"
-#include "Platform/Tasks/SerialQueue.h"
-#include "Platform/X11/X11AccessibilityTrust.h"
-#include "Platform/X11/X11HotkeyService.h"
-#include "Platform/X11/X11MouseEventServices.h"
-#include "Platform/X11/X11MouseLocation.h"
-#include "RecordingLog.h"
 #include "Services/DonationManager.h"
-#include "Services/HotkeyManager.h"
-#include "Services/PresetStore.h"
 #include "State/TolvoStore.h"
 #include "TestDisplay.h"
 #include "Toolkit/Font.h"
@@ -20,8 +9,10 @@
 #include "Views/Controls/HotkeyRecorderField.h"
 #include "Views/Controls/PrimaryActionButton.h"
 #include "Views/TitleBar.h"
+#include "X11OwnWindow.h"
 #include "X11Probe.h"
 #include "X11RawPresses.h"
+#include "X11StoreParts.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -63,24 +54,13 @@ private:
     QPoint centreOf(const QWidget* widget) const {
         return widget->mapToGlobal(widget->rect().center());
     }
-    void typeControlAlt(unsigned long keysym);
     void tap(unsigned long keysym);
     // Gives the keyboard focus to a window of another client, as a user switching away does.
     void focusAnotherWindow();
 
     std::unique_ptr<X11Probe> m_probe;
     std::unique_ptr<X11RawPresses> m_presses;
-    std::unique_ptr<QtMainActor> m_actor;
-    std::unique_ptr<InMemoryUserDefaults> m_defaults;
-    std::unique_ptr<PresetStore> m_presetStore;
-    std::unique_ptr<X11HotkeyService> m_hotkeyService;
-    std::unique_ptr<RecordingLog> m_log;
-    std::unique_ptr<HotkeyManager> m_hotkey;
-    std::unique_ptr<X11MouseEventServices> m_mouseEvents;
-    std::unique_ptr<X11MouseLocation> m_mouseLocation;
-    std::unique_ptr<X11AccessibilityTrust> m_trust;
-    std::unique_ptr<QtWorkspace> m_workspace;
-    std::unique_ptr<QtSoundLibrary> m_sounds;
+    std::unique_ptr<X11StoreParts> m_parts;
     std::unique_ptr<InMemoryUserDefaults> m_donationDefaults;
     std::unique_ptr<ContentView> m_view;
 };
@@ -95,37 +75,14 @@ void X11WindowTest::init() {
     m_probe = std::make_unique<X11Probe>(display);
     m_presses = std::make_unique<X11RawPresses>(display);
     QVERIFY(m_presses->listening());
-    m_actor = std::make_unique<QtMainActor>();
-    m_defaults = std::make_unique<InMemoryUserDefaults>();
-    m_presetStore = std::make_unique<PresetStore>(*m_defaults);
-    m_hotkeyService = std::make_unique<X11HotkeyService>(*m_actor, display);
-    m_log = std::make_unique<RecordingLog>();
-    m_hotkey = std::make_unique<HotkeyManager>(*m_hotkeyService, *m_actor, *m_log);
-    m_mouseEvents = std::make_unique<X11MouseEventServices>(display);
-    m_mouseLocation = std::make_unique<X11MouseLocation>(display);
-    m_trust = std::make_unique<X11AccessibilityTrust>(display);
-    m_workspace = std::make_unique<QtWorkspace>([](const QUrl&) { return true; });
-    m_sounds = std::make_unique<QtSoundLibrary>();
+    m_parts = std::make_unique<X11StoreParts>(display);
     m_donationDefaults = std::make_unique<InMemoryUserDefaults>();
 
     m_view = std::make_unique<ContentView>(
-        *m_actor,
+        m_parts->actor, [this] { return m_parts->makeStore(); },
         [this] {
-            return TolvoStore::create({
-                .mainActor = *m_actor,
-                .presetStore = *m_presetStore,
-                .hotkey = *m_hotkey,
-                .engineQueue = std::make_unique<SerialQueue>("tolvo.engine"),
-                .mouseEvents = *m_mouseEvents,
-                .mouseLocation = *m_mouseLocation,
-                .accessibilityTrust = *m_trust,
-                .workspace = *m_workspace,
-                .accessibilitySettingsUrl = "file:///synthetic-input.html",
-                .sounds = *m_sounds,
-            });
-        },
-        [this] {
-            return std::make_unique<DonationManager>(*m_donationDefaults, *m_actor, *m_workspace);
+            return std::make_unique<DonationManager>(*m_donationDefaults, m_parts->actor,
+                                                     m_parts->workspace);
         });
     m_view->resize(ContentView::minimumWidth, ContentView::minimumHeight);
     m_view->show();
@@ -141,29 +98,10 @@ void X11WindowTest::cleanup() {
         QTest::qWait(50);
         m_view.reset();
     }
-    m_hotkey.reset();
     m_donationDefaults.reset();
-    m_sounds.reset();
-    m_workspace.reset();
-    m_trust.reset();
-    m_mouseLocation.reset();
-    m_mouseEvents.reset();
-    m_log.reset();
-    m_hotkeyService.reset();
-    m_presetStore.reset();
-    m_defaults.reset();
-    m_actor.reset();
+    m_parts.reset();
     m_presses.reset();
     m_probe.reset();
-}
-
-void X11WindowTest::typeControlAlt(unsigned long keysym) {
-    m_probe->key(XK_Control_L, true);
-    m_probe->key(XK_Alt_L, true);
-    m_probe->key(keysym, true);
-    m_probe->key(keysym, false);
-    m_probe->key(XK_Alt_L, false);
-    m_probe->key(XK_Control_L, false);
 }
 
 void X11WindowTest::tap(unsigned long keysym) {
@@ -173,17 +111,7 @@ void X11WindowTest::tap(unsigned long keysym) {
 
 void X11WindowTest::focusAnotherWindow() {
     Display* display = m_probe->display();
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = StructureNotifyMask;
-    const Window other =
-        XCreateWindow(display, XDefaultRootWindow(display), 1200, 0, 20, 20, 0, CopyFromParent,
-                      InputOutput, nullptr, CWOverrideRedirect | CWEventMask, &attributes);
-    XMapRaised(display, other);
-    XEvent event;
-    do {
-        XNextEvent(display, &event);
-    } while (event.type != MapNotify);
+    const Window other = mapOwnWindow(display, 1200, 0, 20, 20);
     XSetInputFocus(display, other, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
 }
@@ -201,7 +129,7 @@ void X11WindowTest::aRunEndingWithThePointerOnStartDoesNotStartItselfAgain() {
     const int before = m_presses->count();
 
     // Started by the shortcut, with the pointer resting on Start.
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE_WITH_TIMEOUT(store().runtime()->status, ClickerStatus::completed, 10000);
     // Long enough for a restarted run to show many times over.
     QTest::qWait(1500);
@@ -243,9 +171,9 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     m_probe->warpPointer(centreOf(m_view->titleBar()).x(), centreOf(m_view->titleBar()).y());
     // The shortcut works before recording.
     QTest::qWait(50);
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
-    typeControlAlt(XK_k);
+    m_probe->typeControlAlt(XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::idle);
 
     auto* recorder = m_view->findChild<HotkeyRecorder*>();
@@ -261,9 +189,9 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     QTRY_VERIFY(recorder->isRecording());
 
     if (end == u"K") {
-        typeControlAlt(XK_k);
+        m_probe->typeControlAlt(XK_k);
     } else if (end == u"J") {
-        typeControlAlt(XK_j);
+        m_probe->typeControlAlt(XK_j);
     } else if (end == u"Escape") {
         tap(XK_Escape);
     } else if (end == u"focus") {
@@ -280,8 +208,8 @@ void X11WindowTest::theRecorderTakesTheRegisteredShortcutAndGivesItBack() {
     // The configuration's shortcut toggles again, from wherever the keyboard is; a shortcut
     // that was replaced does nothing (an odd number of toggles would leave the run going).
     if (recorded == controlOptionJ)
-        typeControlAlt(XK_k);
-    typeControlAlt(recorded == controlOptionJ ? XK_j : XK_k);
+        m_probe->typeControlAlt(XK_k);
+    m_probe->typeControlAlt(recorded == controlOptionJ ? XK_j : XK_k);
     QTRY_COMPARE(store().runtime()->status, ClickerStatus::running);
     store().stop();
 }

@@ -1,6 +1,8 @@
 #include "X11Windows.h"
 
-#include <X11/Xatom.h>
+#include "X11OwnWindow.h"
+#include "X11WindowProperty.h"
+
 #include <X11/Xlib.h>
 
 #include <stdexcept>
@@ -20,7 +22,6 @@ X11Windows::~X11Windows() {
 }
 
 unsigned long X11Windows::viewableWindowOf(long long pid) {
-    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -30,22 +31,12 @@ unsigned long X11Windows::viewableWindowOf(long long pid) {
         return 0;
     unsigned long found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                               &format, &items, &after, &data) == Success &&
-            data != nullptr) {
-            XWindowAttributes attributes{};
-            if (items == 1 &&
-                *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid) &&
-                XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(data);
-        }
+        const std::vector<unsigned long> owner = cardinals(m_display, children[i], "_NET_WM_PID");
+        XWindowAttributes attributes{};
+        if (owner.size() == 1 && owner[0] == static_cast<unsigned long>(pid) &&
+            XGetWindowAttributes(m_display, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable)
+            found = children[i];
     }
     if (children != nullptr)
         XFree(children);
@@ -53,20 +44,7 @@ unsigned long X11Windows::viewableWindowOf(long long pid) {
 }
 
 void X11Windows::coverAndTakeFocus() {
-    const int screen = XDefaultScreen(m_display);
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = StructureNotifyMask;
-    m_own = XCreateWindow(m_display, XRootWindow(m_display, screen), 0, 0,
-                          static_cast<unsigned int>(XDisplayWidth(m_display, screen)),
-                          static_cast<unsigned int>(XDisplayHeight(m_display, screen)), 0,
-                          CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWEventMask,
-                          &attributes);
-    XMapRaised(m_display, m_own);
-    XEvent event;
-    do {
-        XNextEvent(m_display, &event);
-    } while (event.type != MapNotify);
+    m_own = mapOwnWindowOverScreen(m_display);
     XSetInputFocus(m_display, m_own, RevertToPointerRoot, CurrentTime);
     XSync(m_display, False);
 }

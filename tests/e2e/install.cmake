@@ -1,6 +1,6 @@
 # The program as `cmake --install` lays it out, then run from there under the shared X server.
 include(GNUInstallDirs)
-add_tolvo_test(NAME test_installed_program SOURCES InstalledProgramTest.cpp
+add_tolvo_test(NAME test_installed_program SOURCES InstalledProgramTest.cpp X11WindowProperty.cpp
     LIBS tolvo_qtplatform X11::X11 QT XVFB)
 target_compile_definitions(test_installed_program PRIVATE
     TOLVO_CMAKE_COMMAND="${CMAKE_COMMAND}"

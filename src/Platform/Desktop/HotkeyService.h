@@ -10,6 +10,12 @@ namespace tolvo {
 using OSStatus = std::int32_t;
 inline constexpr OSStatus noErr = 0;
 
+// The bits of the modifier mask a hot key is registered with.
+inline constexpr std::uint32_t commandKey = 256;
+inline constexpr std::uint32_t shiftKey = 512;
+inline constexpr std::uint32_t optionKey = 2048;
+inline constexpr std::uint32_t controlKey = 4096;
+
 struct EventHotKeyID {
     std::uint32_t signature = 0;
     std::uint32_t id = 0;
@@ -38,9 +44,8 @@ public:
 
     // Installs a handler for hot-key presses; `userData` is passed back to it untouched.
     virtual EventHandlerRef installEventHandler(EventHandlerProc handler, void* userData) = 0;
-    // Registers a key code (macOS virtual key code) with a modifier mask (256 command,
-    // 512 shift, 2048 option, 4096 control). noErr and a reference on success; any other
-    // status means nothing was registered.
+    // Registers a key code (macOS virtual key code) with a modifier mask of the bits above.
+    // noErr and a reference on success; any other status means nothing was registered.
     virtual OSStatus registerEventHotKey(std::uint32_t keyCode, std::uint32_t modifiers,
                                          EventHotKeyID id, EventHotKeyRef* outRef) = 0;
     // The ID of the pressed hot key, written to `outId`; left untouched when it cannot be read.

@@ -12,11 +12,6 @@ namespace tolvo {
 
 namespace {
 
-constexpr std::uint32_t commandKey = 256;
-constexpr std::uint32_t shiftKey = 512;
-constexpr std::uint32_t optionKey = 2048;
-constexpr std::uint32_t controlKey = 4096;
-
 unsigned int xModifiersFor(std::uint32_t carbonModifiers) {
     unsigned int result = 0;
     if (carbonModifiers & commandKey) {

@@ -1,7 +1,5 @@
 #include "Views/Controls/NumberFieldUpdateButton.h"
 
-#include "Toolkit/Animation.h"
-#include "Toolkit/OpacityTransition.h"
 #include "Views/Controls/ControlPainting.h"
 
 #include <QFontMetricsF>
@@ -14,7 +12,6 @@ namespace tolvo {
 
 namespace {
 
-constexpr double fadeSeconds = 0.18;
 constexpr qreal labelSize = 11;
 // The compact button: as tall as the full one, just wide enough for its tick.
 constexpr int compactWidth = 16;
@@ -36,22 +33,11 @@ NumberFieldUpdateButton::NumberFieldUpdateButton(QWidget* parent)
 }
 
 void NumberFieldUpdateButton::setShown(bool shown) {
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    if (shown)
-        OpacityTransition::show(this, Animation::easeInOut(fadeSeconds));
-    else
-        OpacityTransition::hide(this, Animation::easeInOut(fadeSeconds));
+    m_badge.setShown(shown);
 }
 
 void NumberFieldUpdateButton::setCompact(bool compact) {
-    if (compact == m_compact)
-        return;
-    m_compact = compact;
-    setToolTip(compact ? label() : QString());
-    updateGeometry();
-    update();
+    m_badge.setCompact(compact, label());
 }
 
 QSize NumberFieldUpdateButton::fullSize() {
@@ -65,7 +51,7 @@ QSize NumberFieldUpdateButton::compactSize() {
 }
 
 QSize NumberFieldUpdateButton::sizeHint() const {
-    return m_compact ? compactSize() : fullSize();
+    return m_badge.isCompact() ? compactSize() : fullSize();
 }
 
 void NumberFieldUpdateButton::paintEvent(QPaintEvent*) {
@@ -75,7 +61,7 @@ void NumberFieldUpdateButton::paintEvent(QPaintEvent*) {
     if (hasFocus())
         paintFieldChrome(painter, QRectF(rect()), 6, Qt::NoBrush,
                          Color::opacity(Color::white(), 0.6), 1);
-    if (m_compact) {
+    if (m_badge.isCompact()) {
         const qreal side = SymbolImage::boxSize(tickSize);
         const QRectF tick((width() - side) / 2, (height() - side) / 2, side, side);
         SymbolImage::paint(painter, u"checkmark", tick, tickSize, FontWeight::bold, Color::white());

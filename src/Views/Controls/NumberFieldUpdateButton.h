@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Controls/NumberFieldBadge.h"
+
 #include <QAbstractButton>
 
 namespace tolvo {
@@ -15,10 +17,10 @@ public:
 
     // Shows or hides the button through an opacity transition.
     void setShown(bool shown);
-    bool isShown() const { return m_shown; }
+    bool isShown() const { return m_badge.isShown(); }
 
     void setCompact(bool compact);
-    bool isCompact() const { return m_compact; }
+    bool isCompact() const { return m_badge.isCompact(); }
     // The size with the word and the compact size, whichever is shown.
     static QSize fullSize();
     static QSize compactSize();
@@ -31,8 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool m_shown = false;
-    bool m_compact = false;
+    NumberFieldBadge m_badge{*this};
 };
 
 } // namespace tolvo

@@ -1,7 +1,5 @@
 #include "Views/Controls/NumberFieldUpdatedMark.h"
 
-#include "Toolkit/Animation.h"
-#include "Toolkit/OpacityTransition.h"
 #include "Views/Controls/ControlPainting.h"
 
 #include <QFontMetricsF>
@@ -13,7 +11,6 @@ namespace tolvo {
 
 namespace {
 
-constexpr double fadeSeconds = 0.18;
 constexpr int markSize = 11;
 constexpr qreal gap = 3;
 const QString symbolName = QStringLiteral("checkmark.circle.fill");
@@ -31,22 +28,11 @@ NumberFieldUpdatedMark::NumberFieldUpdatedMark(QWidget* parent)
 }
 
 void NumberFieldUpdatedMark::setShown(bool shown) {
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    if (shown)
-        OpacityTransition::show(this, Animation::easeInOut(fadeSeconds));
-    else
-        OpacityTransition::hide(this, Animation::easeInOut(fadeSeconds));
+    m_badge.setShown(shown);
 }
 
 void NumberFieldUpdatedMark::setCompact(bool compact) {
-    if (compact == m_compact)
-        return;
-    m_compact = compact;
-    setToolTip(compact ? label() : QString());
-    updateGeometry();
-    update();
+    m_badge.setCompact(compact, label());
 }
 
 QSize NumberFieldUpdatedMark::fullSize() {
@@ -62,7 +48,7 @@ QSize NumberFieldUpdatedMark::compactSize() {
 }
 
 QSize NumberFieldUpdatedMark::sizeHint() const {
-    return m_compact ? compactSize() : fullSize();
+    return m_badge.isCompact() ? compactSize() : fullSize();
 }
 
 void NumberFieldUpdatedMark::paintEvent(QPaintEvent*) {
@@ -72,7 +58,7 @@ void NumberFieldUpdatedMark::paintEvent(QPaintEvent*) {
     const QRectF symbolBox(0, (height() - symbol.height()) / 2, symbol.width(), symbol.height());
     SymbolImage::paint(painter, symbolName, symbolBox, markSize, FontWeight::semibold,
                        Color::statusRunning());
-    if (m_compact)
+    if (m_badge.isCompact())
         return;
     painter.setPen(Color::statusRunning());
     painter.setFont(tolvo::font(markSize, FontWeight::semibold));

@@ -66,6 +66,12 @@ void CardFixture::focusThenLeave(NumberFieldBase* field) {
     settle();
 }
 
+void CardFixture::startRun() {
+    store->start();
+    actor.runUntilIdle();
+    settle();
+}
+
 void CardFixture::advanceSeconds(double seconds) {
     actor.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(seconds)));

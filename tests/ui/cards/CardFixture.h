@@ -42,6 +42,8 @@ public:
     // Gives the field the keyboard focus, then takes it away to another control.
     void focusThenLeave(NumberFieldBase* field);
 
+    // Starts a run, lets the store take its first turn and the cards refresh after it.
+    void startRun();
     // Moves virtual time on by `seconds`, running the store's clicking on the way.
     void advanceSeconds(double seconds);
 

@@ -368,9 +368,7 @@ void StartOptionsCardTest::nothingDependsOnTheRunState() {
     config.requireStationaryMouse = true;
     CardFixture f(config);
     auto* card = f.place(new StartOptionsCard(f.store, f.actor));
-    f.store->start();
-    f.actor.runUntilIdle();
-    f.settle();
+    f.startRun();
     QCOMPARE(f.runtime().status, ClickerStatus::delayed);
     for (QWidget* control : std::initializer_list<QWidget*>{
              card->recorder(), card->recorder()->field(), card->presetMenu(), card->delayCheckbox(),

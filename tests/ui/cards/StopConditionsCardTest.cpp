@@ -291,9 +291,7 @@ void StopConditionsCardTest::noProgressDuringTheStartDelay() {
     config.startDelaySeconds = 2;
     CardFixture f(config);
     auto* card = f.place(new StopConditionsCard(f.store, f.actor));
-    f.store->start();
-    f.actor.runUntilIdle();
-    f.settle();
+    f.startRun();
     QCOMPARE(f.runtime().status, ClickerStatus::delayed);
     QVERIFY(card->progressBar()->isHidden());
     QVERIFY(card->progressLabel()->isHidden());
@@ -352,9 +350,7 @@ void StopConditionsCardTest::progressHidesWhenTheRunEnds() {
     config.clickIntervalSeconds = 1;
     CardFixture f(config);
     auto* card = f.place(new StopConditionsCard(f.store, f.actor));
-    f.store->start();
-    f.actor.runUntilIdle();
-    f.settle();
+    f.startRun();
     QVERIFY(card->progressLabel()->isVisible());
     if (complete)
         f.advanceSeconds(5);
@@ -389,9 +385,7 @@ void StopConditionsCardTest::clicksRepaintOnlyTheProgressRows() {
     config.clickIntervalSeconds = 0.01;
     CardFixture f(config);
     auto* card = f.place(new StopConditionsCard(f.store, f.actor));
-    f.store->start();
-    f.actor.runUntilIdle();
-    f.settle();
+    f.startRun();
     QVERIFY(card->progressLabel()->isVisible());
     const std::int64_t before = f.runtime().clicksCompleted;
 
