@@ -4,6 +4,7 @@
 #include "Models/Preset.h"
 #include "Models/TolvoJson.h"
 #include "Platform/Qt/QSettingsUserDefaults.h"
+#include "SampleConfigs.h"
 #include "Services/PresetStore.h"
 
 #include <QString>
@@ -20,23 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TolvoConfig everyFieldSet() {
-    TolvoConfig config;
-    config.mouseButton = MouseButton::middle;
-    config.clickIntervalSeconds = 0.25;
-    config.stopMode = StopMode::manual;
-    config.maxClicks.reset();
-    config.startDelaySeconds = 2.5;
-    config.requireStationaryMouse = true;
-    config.stationarySeconds = 0.1;
-    config.hotkey = HotkeyCombo{ModifierFlag::control | ModifierFlag::option, 8, "\u2303\u2325C"};
-    config.playClickSound = true;
-    config.minimizeToTray = true;
-    return config;
-}
-
 std::vector<Preset> userPresets() {
-    return {Preset{.name = "Mine \u2014 fast", .config = everyFieldSet()},
+    return {Preset{.name = "Mine \u2014 fast", .config = everyFieldSetConfig()},
             Preset{.name = "", .config = TolvoConfig{}, .createdAt = Date{}}};
 }
 
@@ -62,7 +48,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     const std::vector<std::pair<std::string, TolvoConfig>> configs = {
         {"default", TolvoConfig{}},
-        {"every-field", everyFieldSet()},
+        {"every-field", everyFieldSetConfig()},
         {"built-in-afk", Preset::builtIns().back().config},
     };
     for (const auto& [name, config] : configs) {
@@ -71,7 +57,7 @@ int main(int argc, char** argv) {
             writeSeed(out / target, name + "-exported.json", encodeExportJson(config));
         }
     }
-    writeSeed(out / "config", "hotkey.json", encodeJson(*everyFieldSet().hotkey));
+    writeSeed(out / "config", "hotkey.json", encodeJson(*everyFieldSetConfig().hotkey));
 
     writeSeed(out / "presets", "empty.json", encodeJson(std::vector<Preset>{}));
     writeSeed(out / "presets", "user.json", encodeJson(userPresets()));
@@ -89,7 +75,7 @@ int main(int argc, char** argv) {
     {
         QSettingsUserDefaults defaults(QString::fromStdString(ini.string()));
         PresetStore store(defaults);
-        store.saveConfig(everyFieldSet());
+        store.saveConfig(everyFieldSetConfig());
         store.savePresets(userPresets());
         defaults.set("donation.firstLaunchAt", std::chrono::system_clock::now());
         defaults.set("donation.nextReminderAt", Date{});

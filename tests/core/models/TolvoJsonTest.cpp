@@ -1,5 +1,7 @@
 #include "Models/TolvoJson.h"
 
+#include "SampleConfigs.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -20,21 +22,6 @@ HotkeyCombo controlOptionC() {
     return HotkeyCombo{0xC0000, 8, "\u2303\u2325C"};
 }
 
-TolvoConfig everyFieldSet() {
-    TolvoConfig config;
-    config.mouseButton = MouseButton::middle;
-    config.clickIntervalSeconds = 0.25;
-    config.stopMode = StopMode::manual;
-    config.maxClicks.reset();
-    config.startDelaySeconds = 2.5;
-    config.requireStationaryMouse = true;
-    config.stationarySeconds = 0.1;
-    config.hotkey = controlOptionC();
-    config.playClickSound = true;
-    config.minimizeToTray = true;
-    return config;
-}
-
 std::vector<std::string> keysOf(const OrderedJson& object) {
     std::vector<std::string> keys;
     for (const auto& item : object.items())
@@ -47,7 +34,7 @@ TEST(ConfigEncoding, DefaultIsCompactInFieldOrderWithoutHotkey) {
 }
 
 TEST(ConfigEncoding, AbsentCountIsLeftOutAndHotkeyNestsInPlace) {
-    EXPECT_EQ(encodeJson(everyFieldSet()),
+    EXPECT_EQ(encodeJson(everyFieldSetConfig()),
               R"({"mouseButton":"middle","clickIntervalSeconds":0.25,"stopMode":"manual",)"
               R"("startDelaySeconds":2.5,"requireStationaryMouse":true,"stationarySeconds":0.1,)"
               R"("hotkey":{"modifierFlagsRaw":786432,"keyCode":8,"display":"⌃⌥C"},)"
@@ -89,7 +76,7 @@ TEST(ConfigEncoding, RefusesDisplayThatIsNotUtf8) {
 }
 
 TEST(ConfigEncoding, RoundTripsExtremeValues) {
-    std::vector<TolvoConfig> configs{TolvoConfig{}, everyFieldSet()};
+    std::vector<TolvoConfig> configs{TolvoConfig{}, everyFieldSetConfig()};
     TolvoConfig extreme;
     extreme.mouseButton = MouseButton::right;
     extreme.clickIntervalSeconds = std::numeric_limits<double>::denorm_min();
@@ -109,7 +96,7 @@ TEST(ConfigEncoding, RoundTripsExtremeValues) {
 }
 
 TEST(ConfigExport, PrettyWithKeysAscendingAtEveryLevel) {
-    const std::string text = encodeExportJson(everyFieldSet());
+    const std::string text = encodeExportJson(everyFieldSetConfig());
     EXPECT_NE(text.find("\n  \"clickIntervalSeconds\": 0.25,\n"), std::string::npos) << text;
     const auto parsed = OrderedJson::parse(text);
     EXPECT_EQ(keysOf(parsed),
@@ -358,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 Preset samplePreset() {
-    TolvoConfig config = everyFieldSet();
+    TolvoConfig config = everyFieldSetConfig();
     return Preset{*Uuid::fromString("0f1e2d3c-4b5a-4978-8796-a5b4c3d2e1f0"), "Mine \u2014 fast",
                   config, dateWithTimeIntervalSinceReferenceDate(1.5)};
 }
@@ -369,7 +356,7 @@ TEST(PresetCoding, WritesIdUpperCaseAndSecondsSinceReferenceDate) {
     EXPECT_EQ(json["id"], "0F1E2D3C-4B5A-4978-8796-A5B4C3D2E1F0");
     EXPECT_EQ(json["name"], "Mine \u2014 fast");
     EXPECT_EQ(json["createdAt"], 1.5);
-    EXPECT_EQ(json["config"].dump(), encodeJson(everyFieldSet()));
+    EXPECT_EQ(json["config"].dump(), encodeJson(everyFieldSetConfig()));
     // 2001-01-01 00:00:00 UTC is 978307200 seconds after the Unix epoch.
     Preset epoch = samplePreset();
     epoch.createdAt = Date{};
