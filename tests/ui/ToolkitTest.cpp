@@ -554,7 +554,8 @@ private Q_SLOTS:
         value.set(1);
         QCOMPARE(value.value(), 1.0);
         QCOMPARE(changes, 1);
-        value.set(0, Animation::easeInOut(0.05));
+        // Long enough that a busy machine cannot skip it in one step.
+        value.set(0, Animation::easeInOut(0.5));
         QVERIFY(value.isAnimating());
         QCOMPARE(value.target(), 0.0);
         QTRY_COMPARE(value.value(), 0.0);
